@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct RadioInfo {
-    std::array<char, 3> modelChars{};        // factory block bytes 10-12
-    std::array<uint8_t, 5> modelNumbers{};   // factory block bytes 13-17
+    std::array<char, 3> modelChars{};       // factory block bytes 10-12
+    std::array<uint8_t, 5> modelNumbers{};  // factory block bytes 13-17
     char firmwarePhase = 0;
     char firmwareVersion = 0;
     char firmwareRevision = 0;

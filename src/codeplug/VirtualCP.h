@@ -125,6 +125,6 @@ struct VirtualCP {
         customTones.fill(0xFFFF);
     }
 
-private:
+  private:
     explicit VirtualCP(int) {}
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 class IMessageSink {
-public:
+  public:
     virtual ~IMessageSink() = default;
     virtual void ShowMessage(const std::string& text) = 0;
 };

@@ -16,11 +16,20 @@ bool Unescape(std::string_view in, std::string& out) {
             return false;
         }
         switch (in[i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case '\\': out += '\\'; break;
-            default: return false;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -44,7 +53,8 @@ bool ParseStringFile(std::string_view text, std::map<uint32_t, std::string>& out
         }
         size_t tab = line.find('\t');
         uint32_t id = 0;
-        auto [ptr, ec] = std::from_chars(line.data(), line.data() + (tab == std::string_view::npos ? line.size() : tab), id);
+        auto [ptr, ec] = std::from_chars(
+            line.data(), line.data() + (tab == std::string_view::npos ? line.size() : tab), id);
         if (tab == std::string_view::npos || ec != std::errc() || ptr != line.data() + tab) {
             error = "line " + std::to_string(lineNumber) + ": expected <id><TAB><text>";
             return false;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 class CStringTable {
-public:
+  public:
     // The process-wide table, English until a language is loaded.
     static CStringTable& Instance();
 
@@ -28,7 +28,7 @@ public:
     // Every id of the built-in English table, ascending.
     static std::map<uint32_t, std::string> EnglishTable();
 
-private:
+  private:
     CStringTable();
     mutable std::mutex m_mutex;
     std::map<uint32_t, std::string> m_texts;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 class CVelmCPSException : public std::exception {
-public:
+  public:
     explicit CVelmCPSException(uint32_t messageId, std::string trace = {});
 
     uint32_t MessageId() const noexcept { return m_messageId; }
@@ -26,7 +26,7 @@ public:
     [[noreturn]] void Reraise(std::string_view source, int line,
                               std::string_view detail = "Exception Catched");
 
-private:
+  private:
     uint32_t m_messageId;
     std::string m_trace;
 };

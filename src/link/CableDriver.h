@@ -11,7 +11,7 @@
 
 // One open device. Destroying the handle releases the device if Close was not called.
 class ICableHandle {
-public:
+  public:
     virtual ~ICableHandle() = default;
 
     virtual uint32_t Close() = 0;
@@ -34,7 +34,7 @@ public:
 };
 
 class ICableDriver {
-public:
+  public:
     virtual ~ICableDriver() = default;
 
     virtual uint32_t CountDevices(uint32_t& count) = 0;

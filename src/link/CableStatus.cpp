@@ -12,34 +12,50 @@
 // The errno itself stays available through ICableHandle::LastOsError for messages.
 uint32_t CableStatusFromErrno(int error) {
     switch (error) {
-        case 0: return kCableOk;
+        case 0:
+            return kCableOk;
         case ENOENT:
         case ENODEV:
-        case ENXIO: return kCableDeviceNotFound;
+        case ENXIO:
+            return kCableDeviceNotFound;
         case EACCES:
         case EPERM:
         case EBUSY:
-        case EAGAIN: return kCableDeviceNotOpened;
+        case EAGAIN:
+            return kCableDeviceNotOpened;
         case EIO:
-        case EPIPE: return kCableIoError;
+        case EPIPE:
+            return kCableIoError;
         case ENOMEM:
-        case ENOSPC: return kCableInsufficientResources;
+        case ENOSPC:
+            return kCableInsufficientResources;
         case EINVAL:
-        case ENOTTY: return kCableInvalidParameter;
-        default: return kCableOtherError;
+        case ENOTTY:
+            return kCableInvalidParameter;
+        default:
+            return kCableOtherError;
     }
 }
 
 std::string CableStatusName(uint32_t status) {
     switch (status) {
-        case kCableOk: return "ok";
-        case kCableInvalidHandle: return "invalid handle";
-        case kCableDeviceNotFound: return "device not found";
-        case kCableDeviceNotOpened: return "device not opened";
-        case kCableIoError: return "I/O error";
-        case kCableInsufficientResources: return "insufficient resources";
-        case kCableInvalidParameter: return "invalid parameter";
-        case kCableInvalidBaudRate: return "invalid baud rate";
-        default: return "other error (" + std::to_string(status) + ")";
+        case kCableOk:
+            return "ok";
+        case kCableInvalidHandle:
+            return "invalid handle";
+        case kCableDeviceNotFound:
+            return "device not found";
+        case kCableDeviceNotOpened:
+            return "device not opened";
+        case kCableIoError:
+            return "I/O error";
+        case kCableInsufficientResources:
+            return "insufficient resources";
+        case kCableInvalidParameter:
+            return "invalid parameter";
+        case kCableInvalidBaudRate:
+            return "invalid baud rate";
+        default:
+            return "other error (" + std::to_string(status) + ")";
     }
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class IClock {
-public:
+  public:
     virtual ~IClock() = default;
     virtual void SleepMs(uint32_t ms) = 0;
     virtual uint64_t NowMs() = 0;
@@ -12,7 +12,7 @@ public:
 
 // The real clock (steady time, std::this_thread::sleep_for).
 class CSystemClock : public IClock {
-public:
+  public:
     void SleepMs(uint32_t ms) override;
     uint64_t NowMs() override;
     static CSystemClock& Instance();
