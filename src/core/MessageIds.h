@@ -1,9 +1,12 @@
-// Names of the string-table ids the program's code refers to. Ids below 1000 are the
-// product's documented message ids; ids from 5000 up are the program's own texts.
+// Names of the string-table ids the program's code refers to (texts in
+// resources/strings/English.txt). Ids below 1000 are the product's documented message ids;
+// ids from 5000 up are the program's own texts.
 #pragma once
 
 #include <cstdint>
 
+// Product messages.
+inline constexpr uint32_t kMsgFatalRegistryError = 130;
 inline constexpr uint32_t kMsgUnknownError = 131;
 inline constexpr uint32_t kMsgProgrammingError107 = 132;
 inline constexpr uint32_t kMsgProgrammingError108 = 133;
@@ -11,6 +14,79 @@ inline constexpr uint32_t kMsgFatalError102 = 134;
 inline constexpr uint32_t kMsgInvalidProfile = 135;
 inline constexpr uint32_t kMsgFailedToLoadProfile = 136;
 inline constexpr uint32_t kMsgFatalError101 = 137;
+inline constexpr uint32_t kMsgSetControlColor = 142;
+inline constexpr uint32_t kMsgSetBackgroundColor = 143;
+inline constexpr uint32_t kMsgSetViewSize = 144;
+inline constexpr uint32_t kMsgConvertCoordinate = 145;
+inline constexpr uint32_t kMsgOleInitFailed = 149;
+inline constexpr uint32_t kMsgEnterFourDigits = 212;
+inline constexpr uint32_t kMsgResetButtons = 213;
+inline constexpr uint32_t kMsgProfileLoadingError = 223;
+inline constexpr uint32_t kMsgPasswordsDoNotMatch = 228;
 inline constexpr uint32_t kMsgInvalidValue = 261;
+inline constexpr uint32_t kMsgRadioInfoViewLoad = 262;
+inline constexpr uint32_t kMsgLoadDealerInfoFailed = 263;
+inline constexpr uint32_t kMsgLanguageTypeError = 264;
+inline constexpr uint32_t kMsgWrongPassword = 279;
+inline constexpr uint32_t kMsgFeatureOnMultipleButtons = 281;
+inline constexpr uint32_t kMsgChannelNotSelectable = 282;
+inline constexpr uint32_t kMsgTemplateFilesMissing = 296;
+inline constexpr uint32_t kMsgProfileRegionUnsupported = 310;
 inline constexpr uint32_t kMsgFilesNotAvailable = 315;
+inline constexpr uint32_t kMsgLanguageFileMissing = 325;
+inline constexpr uint32_t kMsgInvalidValueSetting = 327;
+inline constexpr uint32_t kMsgRestartForChange = 330;
+inline constexpr uint32_t kMsgLastChannel = 338;
+inline constexpr uint32_t kMsgComInitFailed = 372;
+inline constexpr uint32_t kMsgRegistryOpenFailed = 373;
+inline constexpr uint32_t kMsgRegistryWriteFailed = 374;
+inline constexpr uint32_t kMsgDealerInfoTooLong = 375;
+inline constexpr uint32_t kMsgScriptEngineMissing = 381;
+inline constexpr uint32_t kMsgMapiMissing = 393;
+inline constexpr uint32_t kMsgDeletePresetChannel = 401;
+inline constexpr uint32_t kMsgReportPermission = 418;
+inline constexpr uint32_t kMsgReportFailed = 420;
+inline constexpr uint32_t kMsgChannelFrequencyOutOfRange = 511;
+inline constexpr uint32_t kMsgSameTxRxIndex = 514;
 inline constexpr uint32_t kMsgFileFormatErrorSave = 533;
+inline constexpr uint32_t kMsgDisablePresetChannel = 534;
+
+// The program's own texts.
+inline constexpr uint32_t kMsgCommunicationError = 5100;
+inline constexpr uint32_t kMsgOperationFailed = 5101;
+inline constexpr uint32_t kMsgReadSuccessfully = 5102;
+inline constexpr uint32_t kMsgWriteSuccessfully = 5103;
+inline constexpr uint32_t kMsgReadFailed = 5104;
+inline constexpr uint32_t kMsgWriteFailed = 5105;
+inline constexpr uint32_t kMsgReadingFromRadio = 5106;
+inline constexpr uint32_t kMsgWritingToRadio = 5107;
+inline constexpr uint32_t kMsgTransferring = 5108;
+inline constexpr uint32_t kMsgUnknownWarning = 5109;
+inline constexpr uint32_t kMsgWarning = 5110;
+inline constexpr uint32_t kMsgInvalidSerialNumber = 5111;
+inline constexpr uint32_t kMsgCodeplugCorrupted = 5112;
+inline constexpr uint32_t kMsgMemoryCorruptedFactoryReset = 5113;
+inline constexpr uint32_t kMsgMemoryCorruptedReturn = 5114;
+inline constexpr uint32_t kMsgPleaseUseRegion = 5115;
+inline constexpr uint32_t kMsgProfileCodeplugIncompatible = 5116;
+inline constexpr uint32_t kMsgRadioRegionUnsupported = 5117;
+inline constexpr uint32_t kMsgRadioModelUnsupported = 5118;
+inline constexpr uint32_t kMsgRadioCodeplugIncompatible = 5119;
+inline constexpr uint32_t kMsgRadioModelMismatch = 5120;
+inline constexpr uint32_t kMsgProfileNotCompatible = 5121;
+inline constexpr uint32_t kMsgCodesNotTransferred = 5122;
+inline constexpr uint32_t kMsgHighToLowTierLoss = 5123;
+inline constexpr uint32_t kMsgLowerRadioCodeplug = 5124;
+inline constexpr uint32_t kMsgReadTitle = 5125;
+inline constexpr uint32_t kMsgWriteTitle = 5126;
+inline constexpr uint32_t kMsgNewOrOverwriteProfile = 5127;
+inline constexpr uint32_t kMsgSeveralCables = 5128;
+inline constexpr uint32_t kMsgCableConnected = 5129;
+inline constexpr uint32_t kMsgCableNotConnected = 5130;
+inline constexpr uint32_t kMsgHelpFileNotInRegistry = 5131;
+inline constexpr uint32_t kMsgHelpFileMissing = 5132;
+inline constexpr uint32_t kMsgHelpFileInvalid = 5133;
+inline constexpr uint32_t kMsgInvalidCustomTone = 5134;
+inline constexpr uint32_t kMsgInvalidCustomDigitalCode = 5135;
+inline constexpr uint32_t kMsgTreeRootText = 5136;
+inline constexpr uint32_t kMsgApplicationTitle = 5137;
