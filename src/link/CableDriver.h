@@ -43,4 +43,7 @@ class ICableDriver {
     // Where the device lives (a device path), for messages and listings.
     virtual std::string GetLocation(uint32_t index) { return "#" + std::to_string(index); }
     virtual uint32_t Open(uint32_t index, std::unique_ptr<ICableHandle>& handle) = 0;
+    // The operating system's error number of the last failed CountDevices or Open (0 when
+    // none), so that a port that will not open can be explained (busy, forbidden, gone).
+    virtual int LastOsError() const { return 0; }
 };
