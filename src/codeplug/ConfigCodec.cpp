@@ -58,6 +58,11 @@ size_t ConfigWriteLength(uint32_t maxCodes) {
 }
 
 void DecodeConfigBlock(CConstByteView block, VirtualCP& cp) {
+    // Refuse a short block before the record changes.
+    size_t needed = ChannelOffset(ChannelRecordCount(cp));
+    ForEachPresentWord(cp.maxCodes,
+                       [&needed](size_t, size_t offset) { needed = std::max(needed, offset + 2); });
+    block.Sub(0, needed);
     DecodeSettings(block, cp);
     for (int j = 0; j < ChannelRecordCount(cp); ++j) {
         cp.channels[static_cast<size_t>(j)] =

@@ -51,6 +51,7 @@ int FrequencyEntryCount(const VirtualCP& cp) {
 
 void DecodeFrequencyTable(CConstByteView table, VirtualCP& cp) {
     const int count = FrequencyEntryCount(cp);
+    table.Sub(0, static_cast<size_t>(count) * MemoryMap::kFrequencyEntryLength);  // all or none
     for (int i = 0; i < count; ++i) {
         const size_t at = static_cast<size_t>(i) * MemoryMap::kFrequencyEntryLength;
         cp.frequencies[static_cast<size_t>(i)] =

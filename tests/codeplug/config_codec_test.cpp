@@ -189,10 +189,19 @@ TEST(ConfigCodec, WriteLengthAndToneWordsFollowMaxCodes) {
     }
 }
 
-TEST(ConfigCodec, AShortBufferIsRefusedBeforeAnyByteChanges) {
+TEST(ConfigCodec, AShortBufferIsRefusedBeforeAnythingChanges) {
     Block b(386, 0x11);
     EXPECT_THROW(EncodeConfigBlock(RadioLimits(3, 219), WriteView(b)), std::out_of_range);
     EXPECT_EQ(b, Block(386, 0x11));
+
+    VirtualCP cp = RadioLimits(3, 219);
+    const Block wordsCut(325, 0x11);  // the last tone word ends at byte 326
+    EXPECT_THROW(DecodeConfigBlock(ReadView(wordsCut), cp), std::out_of_range);
+    EXPECT_EQ(cp.accessoryMicrophoneGain, 0);
+    cp.maxCodes = 213;
+    const Block channelsCut(36 + 14 * 3 - 1, 0x11);
+    EXPECT_THROW(DecodeConfigBlock(ReadView(channelsCut), cp), std::out_of_range);
+    EXPECT_EQ(cp.accessoryMicrophoneGain, 0);
 }
 
 TEST(ConfigCodec, AtMost19ChannelRecords) {
