@@ -1,0 +1,73 @@
+// The profile data model of one open document: the validated profile document, its schema,
+// the rule engine and the codeplug-version migration that adds what an older profile lacks
+// and takes it off again before storing. Owned by the document; hands out the root CDataItem.
+#pragma once
+
+#include <libxml/xmlschemas.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/XmlDocument.h"
+#include "model/DataItem.h"
+#include "model/ModelEnvironment.h"
+#include "model/SchemaIndex.h"
+
+class CScriptHost;
+
+class CRadioDataModel {
+  public:
+    explicit CRadioDataModel(CModelEnvironment environment);
+    ~CRadioDataModel();
+    CRadioDataModel(const CRadioDataModel&) = delete;
+    CRadioDataModel& operator=(const CRadioDataModel&) = delete;
+
+    // text is a file path (isFile) or the profile text itself. True when loaded and valid;
+    // false when a needed product file is missing (message 315 was shown); raises otherwise.
+    bool LoadProfile(const std::string& text, bool isFile);
+    // Afterwards OperaText() is the edited profile without the migration additions.
+    void TakeOffDoc();
+
+    // Starts the rule engine and the work document; false when the rule script is missing.
+    bool Initialize();
+    bool InitialOperaDoc(const std::string& text, bool isFile);
+    // The upgrade entries that apply to a profile of codeplug version, newest version first.
+    std::vector<CXmlNode> CollectAddFields(int version);
+    void ApplyAddFields(bool isFile);
+
+    CDataItem& RootItem() { return m_rootItem; }
+    bool IsStarted() const { return m_started; }
+    int CodeplugVersion() const { return m_codeplugVersion; }
+    const std::vector<CXmlNode>& AddFieldList() const { return m_addFields; }
+    // The profile as edited (UTF-8 XML text), and the opera document's text.
+    std::string ProfileText() const;
+    std::string OperaText() const;
+    const CXmlDocument& WorkDocument() const { return m_workDoc; }
+
+  private:
+    struct SchemaDeleter {
+        void operator()(xmlSchemaPtr schema) const noexcept { xmlSchemaFree(schema); }
+    };
+
+    std::string ProductPath(const std::string& file) const;
+    bool ReadProductFile(const std::string& path, std::string& text) const;
+    void DropProfile();
+    [[noreturn]] void RaiseLoadingError(const std::string& given, const std::string& reason,
+                                        int line, int position, const std::string& source);
+
+    CModelEnvironment m_env;
+    bool m_started = false;
+    int m_codeplugVersion = 0;
+    CXmlDocument m_workDoc;
+    CXmlNode m_workRoot;
+    CXmlDocument m_schemaDoc;
+    std::unique_ptr<xmlSchema, SchemaDeleter> m_schema;
+    CSchemaIndex m_schemaIndex;
+    CXmlDocument m_profileDoc;
+    CXmlDocument m_operaDoc;
+    std::vector<CXmlNode> m_addFields;
+    CDataItem m_rootItem;
+    // Last, so that it goes first: its engine and detached nodes refer to the documents.
+    std::unique_ptr<CScriptHost> m_script;
+};

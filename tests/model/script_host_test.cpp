@@ -1,0 +1,108 @@
+// The rule engine as the data model drives it: start-up failures, calls by name, script
+// errors and by-reference results, seen through CDataItem on a real template.
+#include <gtest/gtest.h>
+
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "model/ScriptHost.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+struct Loaded {
+    CRecordingSink sink;
+    std::unique_ptr<CTempInstall> install;
+    std::unique_ptr<CRadioDataModel> model;
+    CDataItem channel;
+
+    explicit Loaded(const std::string& script) {
+        install = std::make_unique<CTempInstall>(script);
+        model = std::make_unique<CRadioDataModel>(MakeEnvironment(install->Path(), sink));
+        EXPECT_TRUE(model->LoadProfile(TemplatePath("WTR41622"), true));
+        channel = model->RootItem().Child("channels").Child(0);
+    }
+};
+
+}  // namespace
+
+TEST(ScriptHost, EmptyScriptStopsTheStartWith315NotAFatalError) {
+    CRecordingSink sink;
+    CTempInstall install("");
+    CRadioDataModel model(MakeEnvironment(install.Path(), sink));
+    EXPECT_FALSE(model.LoadProfile(TemplatePath("WTR41622"), true));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], LoadString(315));
+}
+
+TEST(ScriptHost, ScriptThatDoesNotRunRaises137) {
+    CRecordingSink sink;
+    CTempInstall install("function broken( {");
+    CRadioDataModel model(MakeEnvironment(install.Path(), sink));
+    try {
+        model.LoadProfile(TemplatePath("WTR41622"), true);
+        FAIL() << "no exception";
+    } catch (const CVelmCPSException& e) {
+        EXPECT_EQ(e.MessageId(), 137u);
+    }
+}
+
+TEST(ScriptHost, MissingFunctionFailsWith131AndNoScriptErrorReport) {
+    Loaded loaded("var unrelated = 1;");
+    int message = -1, style = -1;
+    try {
+        loaded.channel.SetAttributeValue("name", QString("ABC"), message, 0, style);
+        FAIL() << "no exception";
+    } catch (const CVelmCPSException& e) {
+        EXPECT_EQ(e.MessageId(), 131u);
+        EXPECT_NE(e.Trace().find("function name=SetAttributeValue,Node=channel Attribute=name "
+                                 "Value=ABC"),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(loaded.sink.messages.empty());
+}
+
+TEST(ScriptHost, ThrowingFunctionIsReportedOnceThenRaises131) {
+    Loaded loaded("function SetChannelName() {\n  throw new Error('no names today');\n}\n");
+    int message = 0, style = 0;
+    EXPECT_THROW(loaded.channel.SetAttributeValue("name", QString("ABC"), message, 0, style),
+                 CVelmCPSException);
+    ASSERT_EQ(loaded.sink.messages.size(), 1u);
+    EXPECT_EQ(loaded.sink.messages[0].rfind("IActiveScriptSite::OnScriptError()\nLine: 2\n", 0), 0u)
+        << loaded.sink.messages[0];
+    EXPECT_NE(loaded.sink.messages[0].find("no names today"), std::string::npos);
+}
+
+TEST(ScriptHost, ByReferenceValuesAreDeliveredOrLeftZero) {
+    Loaded loaded(
+        "function SetChannelName(e, a, v, msg, ctx, style) { msg.value = 298; style.value = 48;"
+        " return '1'; }\n"
+        "function SetChannelCode(e, a, v, msg, ctx, style) { return 1; }\n");
+    int message = -1, style = -1;
+    EXPECT_EQ(loaded.channel.SetAttributeValue("name", QString("X"), message, 0, style), 1)
+        << "a text result is converted to an integer";
+    EXPECT_EQ(message, 298);
+    EXPECT_EQ(style, 48);
+    EXPECT_EQ(loaded.channel.SetAttributeValue("rx_code", 3, message, 0, style), 1);
+    EXPECT_EQ(message, 0);
+    EXPECT_EQ(style, 0);
+}
+
+TEST(ScriptHost, ArgumentsArriveInOrderAndCanDeleteChildTakesOneOrTwo) {
+    Loaded loaded(
+        "function CanDeleteFrequency(t, i) { return arguments.length === 2 ? (i === 3) :"
+        " t.name === 'frequencies'; }\n"
+        "function SetChannelCode(e, a, v, msg, ctx, style) {\n"
+        "  if (e.name !== 'channel' || a.name !== 'rx_code' || v !== 7 || ctx !== 6) return 1;\n"
+        "  a.value = String(v); return 0; }\n");
+    CDataItem table = loaded.model->RootItem().Child("frequencies");
+    EXPECT_TRUE(table.CanDeleteChild());
+    EXPECT_TRUE(table.CanDeleteFrequency(3));
+    EXPECT_FALSE(table.CanDeleteFrequency(2));
+    int message = 0, style = 0;
+    EXPECT_EQ(loaded.channel.SetAttributeValue("rx_code", 7, message, 6, style), 0);
+    EXPECT_EQ(loaded.channel.GetAttributeValue("rx_code"), QVariant(7));
+}
+
+TEST(ScriptHost, EngineIsAvailable) {
+    EXPECT_TRUE(CScriptHost::IsAvailable());
+}

@@ -1,0 +1,41 @@
+// Test helpers for the profile data model: the product data of the repository, a recording
+// message sink, a masked-file reader, and temporary install folders with a script of the test.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MessageSink.h"
+#include "model/ModelEnvironment.h"
+#include "model/RadioDataModel.h"
+
+class CRecordingSink : public IMessageSink {
+  public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+// The repository's productdata folder (holds profiletemplate/).
+std::string ProductDataDir();
+std::string TemplatePath(const std::string& model);
+// Reads plain files and masked UTF-16 profile files (FF FE), as UTF-8.
+int ReadTestTextFile(const std::string& path, std::string& text);
+std::string ReadAll(const std::string& path);
+
+// A temporary install folder whose profiletemplate holds the real schema and the given rule
+// script; removed with the object.
+class CTempInstall {
+  public:
+    explicit CTempInstall(const std::string& script);
+    ~CTempInstall();
+    const std::string& Path() const { return m_path; }
+
+  private:
+    std::string m_path;
+};
+
+CModelEnvironment MakeEnvironment(const std::string& installPath, IMessageSink& sink,
+                                  const CXmlDocument* upgrade = nullptr,
+                                  const std::string& region = "NorthAmerica");
