@@ -1,0 +1,203 @@
+#include "settings/ProductFileReader.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "core/MessageIds.h"
+#include "core/ProductConstants.h"
+#include "core/VelmCPSException.h"
+
+namespace {
+
+constexpr std::size_t kUtf16ChunkBytes = 2046;
+constexpr std::size_t kByteChunkBytes = 1023;
+
+// The starts that mark a file as plain text: a classic script, an XML document, our script.
+constexpr std::array<std::string_view, 3> kPlainStarts = {"Option Explicit", "<?xml",
+                                                          "\"use strict\";"};
+
+char16_t LowerAscii(char16_t unit) {
+    return (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
+}
+
+bool StartsWithIgnoringCase(std::u16string_view text, std::string_view start) {
+    if (text.size() < start.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < start.size(); ++i) {
+        if (LowerAscii(text[i]) != LowerAscii(static_cast<char16_t>(start[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads up to size bytes; the count read. A stream failure other than the end of the file
+// is a platform file error.
+std::size_t ReadChunk(std::istream& file, std::vector<char>& buffer, std::size_t size) {
+    buffer.assign(size, '\0');
+    file.read(buffer.data(), static_cast<std::streamsize>(size));
+    if (file.bad()) {
+        VELM_RAISE(kMsgUnknownError, "", "ReadProductText");
+    }
+    return static_cast<std::size_t>(file.gcount());
+}
+
+// The code units of count little-endian bytes; an odd last byte is a unit of its own, as it
+// would be in the zero-filled buffer.
+std::u16string UnitsOf(const std::vector<char>& buffer, std::size_t count) {
+    std::u16string units((count + 1) / 2, u'\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto byte = static_cast<char16_t>(static_cast<unsigned char>(buffer[i]));
+        units[i / 2] = static_cast<char16_t>(units[i / 2] | (i % 2 == 0 ? byte : byte << 8));
+    }
+    return units;
+}
+
+void Rewind(std::istream& file) {
+    file.clear();
+    file.seekg(0);
+    if (file.fail()) {
+        VELM_RAISE(kMsgUnknownError, "", "ReadProductText");
+    }
+}
+
+template <typename Text>
+void CutAtZero(Text& text) {
+    const auto zero = std::find(text.begin(), text.end(), typename Text::value_type{0});
+    text.erase(zero, text.end());
+}
+
+int ReadUtf16(std::istream& file, std::string& text) {
+    std::vector<char> buffer;
+    std::u16string all;
+    std::size_t total = 2;
+    bool plain = false;
+    bool first = true;
+    for (;;) {
+        const std::size_t count = ReadChunk(file, buffer, kUtf16ChunkBytes);
+        total += count;
+        if (total > kMaxProductFileBytes) {
+            return 1;
+        }
+        std::u16string units = UnitsOf(buffer, count);
+        if (first) {
+            plain = IsPlainProductText(units);
+        }
+        if (!plain) {
+            MaskUtf16Units(units);
+        }
+        CutAtZero(units);
+        all += units;
+        if (count == 0) {
+            break;
+        }
+        first = false;
+    }
+    text = QString::fromUtf16(all.data(), static_cast<qsizetype>(all.size())).toStdString();
+    return 0;
+}
+
+int ReadBytes(std::istream& file, std::string& text) {
+    std::vector<char> buffer;
+    std::string all;
+    std::size_t total = 0;
+    bool plain = false;
+    bool first = true;
+    for (;;) {
+        const std::size_t count = ReadChunk(file, buffer, kByteChunkBytes);
+        total += count;
+        if (total > kMaxProductFileBytes) {
+            return 1;
+        }
+        std::string bytes(buffer.data(), count);
+        if (first) {
+            std::u16string start;
+            for (std::size_t i = 0; i < std::min<std::size_t>(count, 16); ++i) {
+                start += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
+            }
+            plain = IsPlainProductText(start);
+        }
+        if (!plain) {
+            MaskBytes(bytes);
+        }
+        CutAtZero(bytes);
+        all += bytes;
+        if (count == 0) {
+            break;
+        }
+        first = false;
+    }
+    // The 8-bit code page of this platform is UTF-8.
+    text = std::move(all);
+    return 0;
+}
+
+}  // namespace
+
+bool IsPlainProductText(std::u16string_view start) {
+    return std::any_of(kPlainStarts.begin(), kPlainStarts.end(), [&](std::string_view plain) {
+        return StartsWithIgnoringCase(start, plain);
+    });
+}
+
+void MaskUtf16Units(std::u16string& units) {
+    const auto mask = static_cast<char16_t>(kProductFileMask);
+    for (char16_t& unit : units) {
+        if (unit != mask) {
+            unit = static_cast<char16_t>(unit ^ mask);
+        }
+    }
+}
+
+void MaskBytes(std::string& bytes) {
+    for (char& byte : bytes) {
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ kProductFileMask);
+    }
+}
+
+int ReadProductText(std::istream& file, std::string& text) {
+    text.clear();
+    Rewind(file);
+    std::array<char, 2> mark{};
+    file.read(mark.data(), 2);
+    if (file.bad()) {
+        VELM_RAISE(kMsgUnknownError, "", "ReadProductText");
+    }
+    const bool utf16 = file.gcount() == 2 && static_cast<unsigned char>(mark[0]) == 0xFF &&
+                       static_cast<unsigned char>(mark[1]) == 0xFE;
+    if (!utf16) {
+        Rewind(file);
+    }
+    const int result = utf16 ? ReadUtf16(file, text) : ReadBytes(file, text);
+    if (result != 0) {
+        text.clear();
+    }
+    return result;
+}
+
+int ReadProductTextFile(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return 1;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open()) {
+        return 1;
+    }
+    return ReadProductText(file, text);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || std::filesystem::is_directory(path, error)) {
+        return false;
+    }
+    std::ifstream file(path, std::ios::binary);
+    return file.is_open();
+}
