@@ -35,6 +35,7 @@ function(velm_test name)
     target_compile_definitions(${name} PRIVATE
         VELM_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         VELM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     velm_warnings(${name})
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${ARG_LABELS}")
 endfunction()

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "jobs/JobThreads.h"
+#include "jobs/NamedLock.h"
+#include "jobs/SharedCableState.h"
+#include "support/JobHarness.h"
+#include "support/RequestTrace.h"
+
+namespace {
+
+class JobThreads : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/velm-threads-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string m_dir;
+};
+
+}  // namespace
+
+TEST_F(JobThreads, ReadThreadReadsRestartsAndClearsTheBusyState) {
+    SJobHarness bench{"WVD51922"};
+    CDeviceSession session;
+    session.jobRunning = true;
+    session.continueFlag = true;
+    SetSharedBusy(true);
+    StartJobThread([&] { ReadThreadProc(session, bench.programmer, &bench.sink); }).join();
+
+    EXPECT_EQ(bench.sink.Outcomes(),
+              (std::vector<JobMessage>{{kJobSuccess, 0}, {kJobSuccess, 0}, {kJobSuccess, 0}}));
+    const auto trace = TraceRequests(bench.Requests());
+    EXPECT_EQ(trace.front(), "start");
+    EXPECT_EQ(trace.back(), "restart");
+    EXPECT_EQ(session.Record().maxChannels, 19);
+    EXPECT_FALSE(session.jobRunning);
+    EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 0u);
+}
+
+TEST_F(JobThreads, ClearedContinueFlagStopsAfterStartProgramming) {
+    SJobHarness bench{"WVD51922"};
+    CDeviceSession session;
+    session.jobRunning = true;
+    session.continueFlag = false;
+    StartJobThread([&] { ReadThreadProc(session, bench.programmer, &bench.sink); }).join();
+    EXPECT_EQ(TraceRequests(bench.Requests()), std::vector<std::string>{"start"});
+    EXPECT_FALSE(session.jobRunning);
+}
+
+TEST_F(JobThreads, WriteThreadRemembersTheWrittenPassword) {
+    SJobHarness bench{"WVD51922"};
+    CDeviceSession session;
+    ASSERT_TRUE(bench.programmer.ReadJob(session.Record()));
+    std::memcpy(session.Record().password.data(), "4321", 4);
+    session.continueFlag = true;
+    StartJobThread([&] { WriteThreadProc(session, bench.programmer, &bench.sink); }).join();
+    EXPECT_EQ(session.RememberedPassword(), "4321");
+    EXPECT_EQ(bench.Memory(0x10009, 4), (std::vector<uint8_t>{'4', '3', '2', '1'}));
+}
+
+TEST_F(JobThreads, JobsWaitForTheCableLockOfAnotherInstance) {
+    SJobHarness bench{"WTR20822"};
+    CDeviceSession session;
+    auto held = std::make_unique<CNamedLock>(kCableMutexName);
+    ASSERT_TRUE(held->Locked());
+    std::thread job =
+        StartJobThread([&] { RadioInformationThreadProc(session, bench.programmer, &bench.sink); });
+    // While the lock is held elsewhere the job cannot reach the radio.
+    for (int i = 0; i < 20 && bench.Requests().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(bench.Requests().empty());
+    held.reset();
+    job.join();
+    EXPECT_EQ(bench.sink.Outcomes(), (std::vector<JobMessage>{{kJobSuccess, 0}}));
+}
