@@ -454,11 +454,7 @@ function SetFrequencyAttributes(table, index, freq, bandwidth, power, compander,
     if (check !== ACCEPTED) {
         return check;
     }
-    for (var j = 0; j < table.childCount(); ++j) {
-        if (j !== row && number(table.child(j), "freq") === f) {
-            return refuse(msg, MSG_FREQUENCY_EXISTS);
-        }
-    }
+    // Repeater rows carry the frequencies of ordinary rows again, so no uniqueness here.
     var changed = number(entry, "freq") !== f || number(entry, "bandwidth") !== b ||
                   number(entry, "power_level") !== p || number(entry, "compander_lle_mode") !== c;
     var users = channelsUsingRow(table, row);
