@@ -264,6 +264,10 @@ bool CRadioDataModel::InitialOperaDoc(const std::string& text, bool isFile) {
 }
 
 std::vector<CXmlNode> CRadioDataModel::CollectAddFields(int version) {
+    if (m_workRoot.IsNull()) {
+        VELM_RAISE(kMsgUnknownError, "the model is not started",
+                   "CRadioDataModel::CollectAddFields");
+    }
     auto newElement = [this](const std::string& name) {
         xmlNodePtr element =
             xmlNewDocNode(m_workDoc.Raw(), m_workRoot.Raw()->ns, AsXmlChar(name.c_str()), nullptr);
