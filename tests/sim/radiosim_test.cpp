@@ -1,0 +1,228 @@
+// velmcps-radiosim end to end: the built program on a pseudo-terminal, reached with plain
+// POSIX calls as any serial program would.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/RadioImageFile.h"
+#include "support/SimTestHelpers.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const kProgram = VELM_BINARY_DIR "/src/sim/velmcps-radiosim";
+const Bytes kReadStatus{0xF2, 0x23, 0x09, 0xE1};
+
+// The program running with stdout on a pipe and stderr in a file; killed if still running
+// when the test ends.
+class CRadiosim {
+  public:
+    explicit CRadiosim(std::vector<std::string> args) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            ADD_FAILURE() << "pipe";
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<char*> argv{const_cast<char*>(kProgram)};
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, kProgram, &actions, nullptr, argv.data(), environ) != 0) {
+            m_pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        m_out = out[0];
+    }
+    ~CRadiosim() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_out >= 0) {
+            ::close(m_out);
+        }
+        std::filesystem::remove(errPath);
+    }
+
+    // The first line of stdout, or "" when none came within 10 s.
+    std::string FirstLine() {
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            pollfd fd{m_out, POLLIN, 0};
+            if (::poll(&fd, 1, 100) <= 0) {
+                continue;
+            }
+            char c = 0;
+            if (::read(m_out, &c, 1) != 1) {
+                break;
+            }
+            if (c == '\n') {
+                return line;
+            }
+            line += c;
+        }
+        return {};
+    }
+
+    // Waits at most 10 s for the program to end; its exit code, or -1.
+    int Wait() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+    void Signal(int sig) { ::kill(m_pid, sig); }
+    std::string Stderr() const {
+        std::ifstream in(errPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    const std::string errPath = (std::filesystem::temp_directory_path() /
+                                 ("radiosim_err_" + std::to_string(::getpid()) + ".txt"))
+                                    .string();
+
+  private:
+    pid_t m_pid = -1;
+    int m_out = -1;
+};
+
+// A port opened raw, as a serial program sets it up.
+class CPort {
+  public:
+    explicit CPort(const std::string& path) : m_fd(::open(path.c_str(), O_RDWR | O_NOCTTY)) {
+        if (m_fd >= 0) {
+            termios settings{};
+            ::tcgetattr(m_fd, &settings);
+            ::cfmakeraw(&settings);
+            ::tcsetattr(m_fd, TCSANOW, &settings);
+        }
+    }
+    ~CPort() {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    bool Valid() const { return m_fd >= 0; }
+    // Sends request and collects up to expect bytes, waiting at most 5 s.
+    Bytes Exchange(const Bytes& request, size_t expect) {
+        if (::write(m_fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
+            return {};
+        }
+        Bytes got;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (got.size() < expect && std::chrono::steady_clock::now() < end) {
+            pollfd fd{m_fd, POLLIN, 0};
+            if (::poll(&fd, 1, 50) <= 0) {
+                continue;
+            }
+            uint8_t buffer[256];
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n > 0) {
+                got.insert(got.end(), buffer, buffer + n);
+            }
+        }
+        return got;
+    }
+
+  private:
+    int m_fd;
+};
+
+TEST(Radiosim, AnswersReadStatusOnItsPseudoTerminal) {
+    CRadiosim sim({});
+    const std::string path = sim.FirstLine();
+    ASSERT_FALSE(path.empty()) << sim.Stderr();
+    CPort port(path);
+    ASSERT_TRUE(port.Valid()) << path;
+    EXPECT_EQ(port.Exchange(kReadStatus, 11),
+              (Bytes{0xF2, 0x23, 0x09, 0xE1, 0x50, 0xF4, 0xA3, 0x09, 0x00, 0x00, 0x5F}));
+    sim.Signal(SIGTERM);
+    EXPECT_EQ(sim.Wait(), 0);
+}
+
+TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
+    const std::string dump = (std::filesystem::temp_directory_path() /
+                              ("radiosim_dump_" + std::to_string(::getpid()) + ".json"))
+                                 .string();
+    CRadiosim sim({"--model", "WTR20822", "--status", "8", "--log", "--pace", "--dump", dump});
+    const std::string path = sim.FirstLine();
+    ASSERT_FALSE(path.empty()) << sim.Stderr();
+    {
+        CPort port(path);
+        const Bytes status = port.Exchange(kReadStatus, 11);
+        ASSERT_EQ(status.size(), 11u);
+        EXPECT_EQ(status[9], 8);
+        const Bytes write = WriteRequest(0x010040, {0xA5});
+        const Bytes answer = port.Exchange(write, write.size() + 9);
+        ASSERT_EQ(answer.size(), write.size() + 9);
+        EXPECT_EQ(Bytes(answer.begin() + static_cast<std::ptrdiff_t>(write.size()), answer.end()),
+                  (Bytes{0x50, 0xFF, 0x84, 0x00, 0x04, 0x01, 0x00, 0x40, 0x37}));
+    }
+    {
+        // A second job opens the port again: same radio, same memory.
+        CPort port(path);
+        const Bytes read = port.Exchange(ReadRequest(0x010040, 1), 9 + 10);
+        ASSERT_EQ(read.size(), 19u);
+        EXPECT_EQ(read[17], 0xA5);
+    }
+    sim.Signal(SIGINT);
+    EXPECT_EQ(sim.Wait(), 0);
+    EXPECT_NE(sim.Stderr().find("F2 23 09 E1\n"), std::string::npos) << sim.Stderr();
+    const CRadioImage image = CRadioImageFile::Load(dump);
+    EXPECT_EQ(image.model, "WTR20822");
+    EXPECT_EQ(image.memory.Get(0x010040), 0xA5);
+    std::filesystem::remove(dump);
+}
+
+TEST(Radiosim, ExitsAfterTheIdleTimeout) {
+    CRadiosim sim({"--idle-timeout", "1"});
+    ASSERT_FALSE(sim.FirstLine().empty());
+    EXPECT_EQ(sim.Wait(), 0);
+}
+
+TEST(Radiosim, HelpAndBadArguments) {
+    CRadiosim help({"--help"});
+    EXPECT_EQ(help.FirstLine(), "usage: velmcps-radiosim [options]");
+    EXPECT_EQ(help.Wait(), 0);
+    const std::vector<std::vector<std::string>> bad{
+        {"--status", "256"}, {"--bogus"}, {"--model", "WXX00000"}, {"--silence-after"}};
+    for (const auto& args : bad) {
+        CRadiosim sim(args);
+        EXPECT_NE(sim.Wait(), 0) << args[0];
+        EXPECT_NE(sim.Stderr().find("velmcps-radiosim: "), std::string::npos);
+    }
+}
+
+}  // namespace
