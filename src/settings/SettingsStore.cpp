@@ -70,10 +70,10 @@ std::string JoinPath(const std::string& folder, const std::string& file) {
 
 }  // namespace
 
-std::string DealerTextFromMultiString(const std::string* strings, std::size_t count) {
+std::string DealerTextFromMultiString(const std::vector<std::string>& strings) {
     std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += strings[i];
+    for (const std::string& line : strings) {
+        text += line;
         text += "\r\n";
     }
     return text;
@@ -204,7 +204,7 @@ void CSettingsStore::CopyDealerInfoDefaults() {
         for (const QString& line : machine->value(key).toStringList()) {
             strings.push_back(line.toStdString());
         }
-        const std::string text = DealerTextFromMultiString(strings.data(), strings.size());
+        const std::string text = DealerTextFromMultiString(strings);
         user->setValue(key, QStringList{QString::fromStdString(text)});
         changed = true;
     }

@@ -4,9 +4,9 @@
 // files, nothing is cached here.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IMessageSink;
 class QSettings;
@@ -63,4 +63,4 @@ class CSettingsStore {
 
 // The user's dealer text made from a machine default multi-string: every string followed by
 // a carriage return and line feed (the multi-string's inner zeros become line breaks).
-std::string DealerTextFromMultiString(const std::string* strings, std::size_t count);
+std::string DealerTextFromMultiString(const std::vector<std::string>& strings);

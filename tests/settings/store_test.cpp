@@ -170,11 +170,9 @@ TEST_F(SettingsStoreTest, ValuesAndTheirMissingAnswers) {
 }
 
 TEST_F(SettingsStoreTest, DealerTextConversion) {
-    const std::string two[] = {"A", "B"};
-    EXPECT_EQ(DealerTextFromMultiString(two, 2), "A\r\nB\r\n");
-    const std::string one[] = {""};
-    EXPECT_EQ(DealerTextFromMultiString(one, 1), "\r\n");
-    EXPECT_EQ(DealerTextFromMultiString(nullptr, 0), "");
+    EXPECT_EQ(DealerTextFromMultiString({"A", "B"}), "A\r\nB\r\n");
+    EXPECT_EQ(DealerTextFromMultiString({""}), "\r\n");
+    EXPECT_EQ(DealerTextFromMultiString({}), "");
 }
 
 TEST_F(SettingsStoreTest, MachineValuesFallBackToTheFileBesideThePrograms) {
