@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -204,6 +205,30 @@ TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
     EXPECT_EQ(image.model, "WTR20822");
     EXPECT_EQ(image.memory.Get(0x010040), 0xA5);
     std::filesystem::remove(dump);
+}
+
+TEST(Radiosim, ClearsExclusiveUseWhenTheHostCloses) {
+    CRadiosim sim({});
+    const std::string path = sim.FirstLine();
+    ASSERT_FALSE(path.empty());
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ioctl(fd, TIOCEXCL), 0);
+        ::close(fd);
+    }
+    // The pair stays open in the server, so the flag would outlive the host and refuse its
+    // next open as busy; the server clears it once the host has closed.
+    int exclusive = 1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (exclusive != 0 && std::chrono::steady_clock::now() < end) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(exclusive, 0);
 }
 
 TEST(Radiosim, ExitsAfterTheIdleTimeout) {
