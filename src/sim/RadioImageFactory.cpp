@@ -1,7 +1,6 @@
 #include "sim/RadioImageFactory.h"
 
 #include <array>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "sim/RadioMemory.h"
 
-#include <algorithm>
 
 CRadioMemory::CRadioMemory(const CRadioMemory& other) {
     *this = other;
