@@ -1,6 +1,5 @@
 #include "sim/RadioMemory.h"
 
-
 CRadioMemory::CRadioMemory(const CRadioMemory& other) {
     *this = other;
 }
