@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/ProductConstants.h"
+#include "settings/ProductFileReader.h"
 
 namespace {
 
@@ -37,27 +38,7 @@ std::string ReadAll(const std::string& path) {
 }
 
 int ReadTestTextFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return 1;
-    }
-    std::string bytes = ReadAll(path);
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        std::u16string units;
-        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-            auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                              (static_cast<unsigned char>(bytes[i + 1]) << 8));
-            if (unit != kProductFileMask) {
-                unit = static_cast<char16_t>(unit ^ kProductFileMask);
-            }
-            units.push_back(unit);
-        }
-        text = QString::fromStdU16String(units).toStdString();
-    } else {
-        text = bytes;
-    }
-    return 0;
+    return ReadProductTextFile(path, text);
 }
 
 CTempInstall::CTempInstall(const std::string& script) {
@@ -67,7 +48,10 @@ CTempInstall::CTempInstall(const std::string& script) {
     std::filesystem::create_directories(dir / "profiletemplate");
     std::filesystem::copy_file(ProductDataDir() + "/profiletemplate/DataProfile.xsd",
                                dir / "profiletemplate" / "DataProfile.xsd");
-    std::ofstream(dir / "profiletemplate" / "DataProfile.js", std::ios::binary) << script;
+    // Shipped plain, so it opens with the line the product-file reader knows a plain script by.
+    const bool plain = script.empty() || script.rfind("\"use strict\";", 0) == 0;
+    std::ofstream(dir / "profiletemplate" / "DataProfile.js", std::ios::binary)
+        << (plain ? "" : "\"use strict\";") << script;
     m_path = dir.string();
 }
 

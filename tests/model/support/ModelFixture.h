@@ -20,7 +20,7 @@ class CRecordingSink : public IMessageSink {
 // The repository's productdata folder (holds profiletemplate/).
 std::string ProductDataDir();
 std::string TemplatePath(const std::string& model);
-// Reads plain files and masked UTF-16 profile files (FF FE), as UTF-8.
+// The product-file reader (plain or masked, 8-bit or UTF-16), as the application passes it.
 int ReadTestTextFile(const std::string& path, std::string& text);
 std::string ReadAll(const std::string& path);
 
