@@ -27,6 +27,7 @@ inline constexpr uint32_t kMsgInvalidValue = 261;
 inline constexpr uint32_t kMsgRadioInfoViewLoad = 262;
 inline constexpr uint32_t kMsgLoadDealerInfoFailed = 263;
 inline constexpr uint32_t kMsgLanguageTypeError = 264;
+inline constexpr uint32_t kMsgFrequencyNotSupported = 269;
 inline constexpr uint32_t kMsgWrongPassword = 279;
 inline constexpr uint32_t kMsgFeatureOnMultipleButtons = 281;
 inline constexpr uint32_t kMsgChannelNotSelectable = 282;

@@ -1,0 +1,204 @@
+#include "jobs/CompatibilityChecks.h"
+
+#include <QString>
+
+#include <algorithm>
+
+#include "codeplug/ButtonMap.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "model/ProfileChecks.h"
+#include "model/RadioDataModel.h"
+
+namespace {
+
+// Codes of the radios with the standard and the extended code lists.
+constexpr uint32_t kStandardCodes = 122;
+constexpr uint32_t kExtendedCodes = 213;
+// What a code the radio lacks becomes: the first standard tone.
+constexpr uint8_t kFirstStandardTone = 1;
+// The display-only buttons that a radio without them ('R' models) must not carry.
+constexpr int kDisplayOnlyButtons[] = {kButtonLowerLeft, kButtonUpperRight, kButtonLowerRight};
+
+std::string TextAttribute(const CDataItem& item, const std::string& name) {
+    return item.GetAttributeValue(name).toString().toStdString();
+}
+
+std::string WithName(uint32_t patternId, const std::string& name) {
+    std::string text = LoadString(patternId);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) {
+        text.replace(at, 2, name);
+    }
+    return text;
+}
+
+}  // namespace
+
+CCompatibilityChecks::CCompatibilityChecks(const CProductQueries& queries,
+                                           const ModelRegionTable& regions, IMessageSink& sink)
+    : m_queries(queries), m_regions(regions), m_sink(sink) {}
+
+std::string CCompatibilityChecks::RadioRegionCode(const RadioInfo& radio) {
+    return std::to_string(radio.modelNumbers[3]) + std::to_string(radio.modelNumbers[4]);
+}
+
+int CCompatibilityChecks::Capacity(uint8_t tens, uint8_t ones) {
+    return ParseLeadingInteger(std::to_string(tens) + std::to_string(ones));
+}
+
+bool CCompatibilityChecks::CheckProfile(const std::string& path,
+                                        const CModelEnvironment& environment) {
+    try {
+        std::string text;
+        if (!environment.readTextFile || environment.readTextFile(path, text) != 0) {
+            // Not silent: the person asked to open this file and must learn why nothing opens.
+            m_sink.ShowMessage(LoadString(kMsgFailedToLoadProfile));
+            return false;
+        }
+        CRadioDataModel model(environment);
+        if (!model.Initialize() || !model.LoadProfile(path, true)) {
+            return false;
+        }
+        const CDataItem factory = model.RootItem().Child("factory_setting");
+        const std::string modelText = TextAttribute(factory, "model");
+        const std::string phase = TextAttribute(factory, "codeplug_phase");
+        const int version = factory.GetAttributeValue("codeplug_version").toInt();
+
+        const std::string region =
+            modelText.size() > 2 ? modelText.substr(modelText.size() - 2) : modelText;
+        if (!m_queries.IsSupported(region)) {
+            ShowUnsupportedRegion(ParseLeadingInteger(region), m_regions, m_sink);
+            return false;
+        }
+        if (!m_queries.IsCodeplugVersionAccepted(phase.empty() ? '\0' : phase[0], version)) {
+            m_sink.ShowMessage(LoadString(kMsgProfileCodeplugIncompatible));
+            return false;
+        }
+        return true;
+    } catch (const CVelmCPSException& e) {
+        m_sink.ShowMessage(e.UserText());
+        return false;
+    }
+}
+
+bool CCompatibilityChecks::CheckRadioRegion(const RadioInfo& radio,
+                                            ITransferUi::TransferMode mode) {
+    const std::string code = RadioRegionCode(radio);
+    if (m_queries.IsSupported(code)) {
+        return true;
+    }
+    if (mode == ITransferUi::TransferMode::Write) {
+        m_sink.ShowMessage(LoadString(kMsgRadioModelUnsupported));
+        return false;
+    }
+    std::string text = LoadString(kMsgRadioRegionUnsupported);
+    const auto found = m_regions.find(ParseLeadingInteger(code));
+    if (found != m_regions.end() && !found->second.empty()) {
+        text += " " + WithName(kMsgPleaseUseRegion, found->second);
+    }
+    m_sink.ShowMessage(text);
+    return false;
+}
+
+bool CCompatibilityChecks::CheckRadioCodeplug(const RadioInfo& radio) {
+    if (m_queries.IsCodeplugVersionAccepted(radio.codeplugPhase, radio.codeplugVersion)) {
+        return true;
+    }
+    m_sink.ShowMessage(LoadString(kMsgRadioCodeplugIncompatible));
+    return false;
+}
+
+bool CCompatibilityChecks::CheckWriteMatch(const CDataItem& profile, const RadioInfo& radio) {
+    const CDataItem factory = profile.Child("factory_setting");
+    const std::string model = TextAttribute(factory, "model");
+    const auto cloneByte =
+        static_cast<uint8_t>(factory.GetAttributeValue("serial_clone_compatibility").toUInt());
+    const qlonglong profileCodes =
+        profile.Child("limit").GetAttributeValue("maxCodes").toLongLong();
+
+    const std::string region = model.size() >= 8 ? model.substr(6, 2) : std::string();
+    if (region != RadioRegionCode(radio)) {
+        m_sink.ShowMessage(LoadString(kMsgRadioModelMismatch));
+        return false;
+    }
+    if (cloneByte != radio.serial_clone_compatibility) {
+        m_sink.ShowMessage(LoadString(kMsgProfileNotCompatible));
+        return false;
+    }
+    if (model.size() < 2 || model[1] != radio.modelChars[1]) {
+        m_sink.ShowMessage(LoadString(kMsgFrequencyNotSupported));
+        return false;
+    }
+    for (uint32_t limit : {kStandardCodes, kExtendedCodes}) {
+        if (profileCodes > limit && radio.maxCodes == limit &&
+            !AreChannelCodesWithin(profile, static_cast<int32_t>(limit))) {
+            m_sink.ShowMessage(LoadString(kMsgCodesNotTransferred));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CCompatibilityChecks::ConvertCapacity(VirtualCP& record, const RadioInfo& radio,
+                                           ITransferUi& ui) {
+    for (ChannelRecord& channel : record.channels) {
+        if (channel.rx_code > radio.maxCodes) {
+            channel.rx_code = kFirstStandardTone;
+        }
+        if (channel.tx_code > radio.maxCodes) {
+            channel.tx_code = kFirstStandardTone;
+        }
+    }
+
+    bool asked = false;
+    const int profileCapacity = Capacity(record.modelNumbers[1], record.modelNumbers[2]);
+    const int radioCapacity = Capacity(radio.modelNumbers[1], radio.modelNumbers[2]);
+    if (radioCapacity < profileCapacity) {
+        asked = true;
+        if (!ui.AskYesNo(LoadString(kMsgHighToLowTierLoss))) {
+            return false;
+        }
+        const auto b = static_cast<uint8_t>(radioCapacity);
+        record.numberChannels = std::min(record.numberChannels, b);
+        // The capacity digits can claim more channels than a record holds.
+        const int end = std::min(profileCapacity, kMaxChannelRecords);
+        for (int c = radioCapacity; c < end; ++c) {
+            record.channels[static_cast<size_t>(c)] = ChannelRecord{};
+        }
+        if (record.presetChannel[0] >= b) {
+            record.presetChannel[0] = 0;
+        }
+        if (record.presetChannel[1] >= b) {
+            record.presetChannel[1] = 1;
+        }
+    }
+
+    if (record.modelChars[2] != 'R' && radio.modelChars[2] == 'R') {
+        if (!asked && !ui.AskYesNo(LoadString(kMsgHighToLowTierLoss))) {
+            return false;
+        }
+        for (int entry : kDisplayOnlyButtons) {
+            SetButtonEntry(record, entry, 0);
+        }
+    }
+    return true;
+}
+
+void CCompatibilityChecks::NoticeCodeplug(const CDataItem& profile, const RadioInfo& radio) {
+    const int profileVersion =
+        profile.Child("factory_setting").GetAttributeValue("codeplug_version").toInt();
+    if (radio.codeplugVersion < profileVersion) {
+        m_sink.ShowMessage(LoadString(kMsgLowerRadioCodeplug));
+    }
+}
+
+void CCompatibilityChecks::AdjustRecord(VirtualCP& record, const RadioInfo& radio) {
+    record.firmwarePhase = radio.firmwarePhase;
+    record.firmwareVersion = radio.firmwareVersion;
+    record.firmwareRevision = radio.firmwareRevision;
+    record.modelChars = radio.modelChars;
+    record.modelNumbers = radio.modelNumbers;
+    record.maxCodes = std::min(radio.maxCodes, record.maxCodes);
+}

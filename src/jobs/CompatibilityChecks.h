@@ -1,0 +1,48 @@
+// The rules between this installation, a radio and a profile: the profile check when a file is
+// opened, the radio's region and codeplug checks, the write match checks, the capacity
+// conversion for a smaller radio, the record adjustment and the codeplug notice. Each failing
+// check tells the person its message and returns false. Holds references only; the queries,
+// the model-region table and the sink belong to the application.
+#pragma once
+
+#include <string>
+
+#include "codeplug/RadioInfo.h"
+#include "codeplug/VirtualCP.h"
+#include "jobs/TransferUi.h"
+#include "model/DataItem.h"
+#include "model/ModelEnvironment.h"
+#include "settings/ProductQueries.h"
+
+class CCompatibilityChecks {
+  public:
+    CCompatibilityChecks(const CProductQueries& queries, const ModelRegionTable& regions,
+                         IMessageSink& sink);
+
+    // File Open and File New from a template: the file reads, loads, and its region and
+    // codeplug version are supported. environment is that of a document of this installation.
+    bool CheckProfile(const std::string& path, const CModelEnvironment& environment);
+    // The radio's region is supported; the message depends on the operation.
+    bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);
+    bool CheckRadioCodeplug(const RadioInfo& radio);
+    // The five write match checks in order; the first failing one's message.
+    bool CheckWriteMatch(const CDataItem& profile, const RadioInfo& radio);
+    // On the record filled from the profile: codes the radio lacks become 1; a profile of more
+    // channels, or one with the display-only buttons for a radio without them, asks once
+    // whether to go on (false for No) and is cut to the radio.
+    bool ConvertCapacity(VirtualCP& record, const RadioInfo& radio, ITransferUi& ui);
+    // Shows the lower-codeplug notice when the radio's codeplug version is below the profile's.
+    void NoticeCodeplug(const CDataItem& profile, const RadioInfo& radio);
+    // The radio's firmware identity and model go into the record; maxCodes the smaller one.
+    static void AdjustRecord(VirtualCP& record, const RadioInfo& radio);
+
+    // The region code text of a radio: its model numbers 4 and 5 in decimal ("22").
+    static std::string RadioRegionCode(const RadioInfo& radio);
+    // A channel capacity from the two model numbers written one after the other (1, 6 -> 16).
+    static int Capacity(uint8_t tens, uint8_t ones);
+
+  private:
+    const CProductQueries& m_queries;
+    const ModelRegionTable& m_regions;
+    IMessageSink& m_sink;
+};

@@ -1,0 +1,362 @@
+#include "jobs/TransferFlow.h"
+
+#include <thread>
+
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "jobs/JobThreads.h"
+#include "jobs/SharedCableState.h"
+#include "link/RadioResponses.h"
+#include "model/ProfileChecks.h"
+
+namespace {
+
+using Mode = ITransferUi::TransferMode;
+
+std::string WithNumber(uint32_t patternId, int32_t value) {
+    std::string text = LoadString(patternId);
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) {
+        text.replace(at, 2, std::to_string(value));
+    }
+    return text;
+}
+
+// Calls fn when the scope ends, however it ends.
+template <class Fn>
+class CAtExit {
+  public:
+    explicit CAtExit(Fn fn) : m_fn(std::move(fn)) {}
+    ~CAtExit() { m_fn(); }
+    CAtExit(const CAtExit&) = delete;
+    CAtExit& operator=(const CAtExit&) = delete;
+
+  private:
+    Fn m_fn;
+};
+
+}  // namespace
+
+CTransferFlow::CTransferFlow(SDependencies dependencies)
+    : m_deps(std::move(dependencies)),
+      m_ownPump(m_deps.pump != nullptr ? nullptr : std::make_unique<CBlockingJobMessagePump>()),
+      m_pump(m_deps.pump != nullptr ? *m_deps.pump : *m_ownPump),
+      m_clock(m_deps.clock != nullptr ? *m_deps.clock : CSystemClock::Instance()) {}
+
+CTransferFlow::~CTransferFlow() = default;
+
+STransferResult CTransferFlow::Stop(ETransferOutcome outcome) {
+    m_deps.session.ClearBusy();
+    STransferResult result;
+    result.outcome = outcome;
+    return result;
+}
+
+void CTransferFlow::ShowJobFailure(int32_t result) {
+    m_deps.ui.ShowMessage(result == -1 ? LoadString(kMsgCommunicationError)
+                                       : WithNumber(kMsgOperationFailed, result));
+}
+
+void CTransferFlow::ShowRefusal(int32_t status) {
+    const uint32_t id = (status >= 1 && status <= 31)
+                            ? response::ReadStatusMessageId(static_cast<uint32_t>(status))
+                            : kMsgUnknownWarning;
+    m_deps.ui.ShowMessage(LoadString(response::kWarningMessageId) + ": " + LoadString(id));
+}
+
+CTransferFlow::EJobEnd CTransferFlow::RunJobThread(
+    std::function<void()> procedure, const std::function<void(const SJobMessage&)>& onMessage) {
+    m_queue.Reset();
+    std::thread worker = StartJobThread([this, procedure = std::move(procedure)] {
+        CAtExit ended([this] { m_queue.MarkEnded(); });
+        procedure();
+    });
+    CAtExit joined([&worker] { worker.join(); });
+
+    EJobEnd end = EJobEnd::Succeeded;
+    m_lastResult = 0;
+    for (;;) {
+        SJobMessage message;
+        const CJobMessageQueue::EWait wait = m_pump.Next(m_queue, message);
+        if (wait == CJobMessageQueue::EWait::Ended) {
+            break;
+        }
+        if (wait == CJobMessageQueue::EWait::TimedOut) {
+            // The job is stuck past any exchange's retries: stop what may still be stopped
+            // and wait for the thread, which the link's own timeouts end.
+            m_deps.session.continueFlag = false;
+            if (end == EJobEnd::Succeeded) {
+                end = EJobEnd::Failed;
+                m_lastResult = -1;
+            }
+            continue;
+        }
+        onMessage(message);
+        // The first failure or refusal decides; a failing close after it adds nothing new.
+        if (end == EJobEnd::Succeeded &&
+            (message.kind == kJobFailure || message.kind == kJobRefused)) {
+            end = message.kind == kJobFailure ? EJobEnd::Failed : EJobEnd::Refused;
+            m_lastResult = message.value;
+        }
+    }
+    return end;
+}
+
+CTransferFlow::EJobEnd CTransferFlow::RunRadioInformation() {
+    CDeviceSession& session = m_deps.session;
+    session.jobRunning = true;
+    SetSharedBusy(true);
+    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
+    if (!driver) {
+        session.ClearBusy();
+        ShowJobFailure(-1);
+        return EJobEnd::Failed;
+    }
+    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
+
+    int32_t stored = 0;
+    bool finished = false;
+    EJobEnd end = RunJobThread(
+        [this] { RadioInformationThreadProc(m_deps.session, *m_programmer, &m_queue); },
+        [&](const SJobMessage& message) {
+            if (message.kind == kJobProgress) {
+                stored = message.value;
+            } else if (message.kind == kJobSuccess && stored == 100) {
+                finished = true;
+            }
+        });
+    if (end == EJobEnd::Succeeded && !finished) {
+        // A success before the record was complete leaves nothing to go on with.
+        end = EJobEnd::Failed;
+        m_lastResult = -1;
+    }
+    if (end != EJobEnd::Succeeded) {
+        session.ClearBusy();
+        if (end == EJobEnd::Failed) {
+            ShowJobFailure(m_lastResult);
+        } else {
+            ShowRefusal(m_lastResult);
+        }
+    }
+    return end;
+}
+
+CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
+    CDeviceSession& session = m_deps.session;
+    ITransferUi& ui = m_deps.ui;
+    const bool reading = mode == Mode::Read;
+    session.continueFlag = true;
+    session.jobRunning = true;
+    ui.TransferStarted(mode, LoadString(reading ? kMsgReadTitle : kMsgWriteTitle),
+                       LoadString(reading ? kMsgReadingFromRadio : kMsgWritingToRadio));
+
+    int32_t progress = 0;
+    bool completed = false;
+    auto procedure = [this, reading] {
+        if (reading) {
+            ReadThreadProc(m_deps.session, *m_programmer, &m_queue);
+        } else {
+            WriteThreadProc(m_deps.session, *m_programmer, &m_queue);
+        }
+    };
+    EJobEnd end = RunJobThread(procedure, [&](const SJobMessage& message) {
+        switch (message.kind) {
+            case kJobProgress:
+                progress = message.value;
+                ui.TransferProgress(message.value);
+                break;
+            case kJobSuccess:
+                // The start-programming job's success arrives at 0.
+                completed = completed || progress == 100;
+                break;
+            default:
+                session.continueFlag = false;
+                break;
+        }
+    });
+    if (end == EJobEnd::Succeeded && !completed) {
+        end = EJobEnd::Failed;
+        m_lastResult = -1;
+    }
+    // The thread has ended: the restart after the transfer is part of a successful operation.
+    if (end == EJobEnd::Succeeded) {
+        ui.TransferEnded(true, LoadString(reading ? kMsgReadSuccessfully : kMsgWriteSuccessfully));
+        return end;
+    }
+    session.ClearBusy();
+    ui.TransferEnded(false, LoadString(reading ? kMsgReadFailed : kMsgWriteFailed));
+    if (end == EJobEnd::Failed) {
+        ShowJobFailure(m_lastResult);
+    } else {
+        ShowRefusal(m_lastResult);
+    }
+    return end;
+}
+
+bool CTransferFlow::PasswordGate() {
+    CDeviceSession& session = m_deps.session;
+    const std::string password = PasswordText(session.Info().password);
+    for (;;) {
+        if (password.empty() || password == session.RememberedPassword()) {
+            return true;
+        }
+        std::string entered;
+        if (!m_deps.ui.AskPassword(entered)) {
+            return false;
+        }
+        if (entered == password) {
+            session.SetRememberedPassword(entered);
+        } else {
+            m_deps.ui.ShowMessage(LoadString(kMsgWrongPassword));
+        }
+    }
+}
+
+ETransferOutcome CTransferFlow::OutcomeOf(EJobEnd end) {
+    switch (end) {
+        case EJobEnd::Succeeded:
+            return ETransferOutcome::Succeeded;
+        case EJobEnd::Refused:
+            return ETransferOutcome::Refused;
+        case EJobEnd::Failed:
+            break;
+    }
+    return ETransferOutcome::Failed;
+}
+
+STransferResult CTransferFlow::Read(CProfileDocument* active) {
+    STransferResult result;
+    EJobEnd end = RunRadioInformation();
+    if (end != EJobEnd::Succeeded) {
+        result.outcome = OutcomeOf(end);
+        return result;
+    }
+    const RadioInfo& info = m_deps.session.Info();
+    if (!m_deps.checks.CheckRadioRegion(info, Mode::Read) ||
+        !m_deps.checks.CheckRadioCodeplug(info)) {
+        return Stop(ETransferOutcome::CheckFailed);
+    }
+    if (!PasswordGate()) {
+        return Stop(ETransferOutcome::Cancelled);
+    }
+    end = RunTransfer(Mode::Read);
+    if (end != EJobEnd::Succeeded) {
+        result.outcome = OutcomeOf(end);
+        return result;
+    }
+    return ReadIntoProfile(active);
+}
+
+STransferResult CTransferFlow::ReadIntoProfile(CProfileDocument* active) {
+    STransferResult result;
+    result.target = active != nullptr
+                        ? m_deps.ui.AskReadTarget(LoadString(kMsgNewOrOverwriteProfile))
+                        : ITransferUi::ReadTarget::NewProfile;
+    VirtualCP& record = m_deps.session.Record();
+    switch (result.target) {
+        case ITransferUi::ReadTarget::NewProfile: {
+            std::unique_ptr<CProfileDocument> document =
+                m_deps.makeDocument ? m_deps.makeDocument() : nullptr;
+            if (!document || !document->NewFromRecord(record)) {
+                result.outcome = ETransferOutcome::Failed;
+                return result;
+            }
+            result.document = std::move(document);
+            break;
+        }
+        case ITransferUi::ReadTarget::ActiveProfile:
+            active->SetModified(true);
+            try {
+                if (!active->SetVirtualCPData(record)) {
+                    result.outcome = ETransferOutcome::Failed;
+                    return result;
+                }
+            } catch (const CVelmCPSException& e) {
+                m_deps.ui.ShowMessage(e.UserText());
+                result.outcome = ETransferOutcome::Failed;
+                return result;
+            }
+            break;
+        case ITransferUi::ReadTarget::Cancel:
+            // The record stays in the session until the next read or write.
+            result.outcome = ETransferOutcome::Cancelled;
+            return result;
+    }
+    result.outcome = ETransferOutcome::Succeeded;
+    return result;
+}
+
+STransferResult CTransferFlow::Write(CProfileDocument& document) {
+    STransferResult result;
+    try {
+        if (!AreChannelFrequenciesInLimit(document.RootItem())) {
+            m_deps.ui.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+            result.outcome = ETransferOutcome::CheckFailed;
+            return result;
+        }
+    } catch (const CVelmCPSException& e) {
+        m_deps.ui.ShowMessage(e.UserText());
+        return result;
+    }
+    EJobEnd end = RunRadioInformation();
+    if (end != EJobEnd::Succeeded) {
+        result.outcome = OutcomeOf(end);
+        return result;
+    }
+    CDeviceSession& session = m_deps.session;
+    const RadioInfo& info = session.Info();
+    CCompatibilityChecks& checks = m_deps.checks;
+    if (!checks.CheckRadioRegion(info, Mode::Write) || !checks.CheckRadioCodeplug(info)) {
+        return Stop(ETransferOutcome::CheckFailed);
+    }
+    VirtualCP& record = session.Record();
+    record.Clear();
+    try {
+        if (!checks.CheckWriteMatch(document.RootItem(), info)) {
+            return Stop(ETransferOutcome::CheckFailed);
+        }
+        if (!document.GetVirtualCPData(record, info)) {
+            return Stop(ETransferOutcome::Failed);
+        }
+        if (!checks.ConvertCapacity(record, info, m_deps.ui)) {
+            return Stop(ETransferOutcome::Cancelled);
+        }
+        if (!PasswordGate()) {
+            return Stop(ETransferOutcome::Cancelled);
+        }
+        checks.NoticeCodeplug(document.RootItem(), info);
+    } catch (const CVelmCPSException& e) {
+        m_deps.ui.ShowMessage(e.UserText());
+        return Stop(ETransferOutcome::Failed);
+    }
+    CCompatibilityChecks::AdjustRecord(record, info);
+    end = RunTransfer(Mode::Write);
+    result.outcome = OutcomeOf(end);
+    return result;
+}
+
+STransferResult CTransferFlow::Reset() {
+    CDeviceSession& session = m_deps.session;
+    session.jobRunning = true;
+    SetSharedBusy(true);
+    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
+    if (!driver) {
+        ShowJobFailure(-1);
+        return Stop(ETransferOutcome::Failed);
+    }
+    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
+    const EJobEnd end = RunJobThread([this] { RestartThreadProc(*m_programmer, &m_queue); },
+                                     [](const SJobMessage&) {});
+    session.ClearBusy();
+    STransferResult result;
+    if (end == EJobEnd::Succeeded) {
+        result.outcome = ETransferOutcome::Succeeded;
+    } else if (end == EJobEnd::Failed) {
+        ShowJobFailure(m_lastResult);
+    } else {
+        ShowRefusal(m_lastResult);
+        result.outcome = ETransferOutcome::Refused;
+    }
+    return result;
+}

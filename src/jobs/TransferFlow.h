@@ -1,0 +1,99 @@
+// The device operations from start to end, written once for every front end: Read (radio
+// information, region and codeplug checks, password, the read, the profile it becomes), Write
+// (frequency limits, radio information, the checks and conversions against the profile,
+// password, the write) and Reset. Runs its steps on the owner thread, where the documents and
+// their rule engines live; the jobs run on worker threads and report through a queue the flow
+// drains with the injected pump. Whoever drives the device operations (the CLI, the GUI's main
+// frame) owns one, together with the session that outlives it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "jobs/CompatibilityChecks.h"
+#include "jobs/DeviceSession.h"
+#include "jobs/JobMessagePump.h"
+#include "jobs/JobMessageQueue.h"
+#include "jobs/RadioProgrammer.h"
+#include "jobs/TransferUi.h"
+#include "link/CableDriver.h"
+#include "link/Clock.h"
+#include "model/ProfileDocument.h"
+
+enum class ETransferOutcome {
+    Succeeded,    // the operation ran to its end
+    CheckFailed,  // a check refused the radio or the profile (its message was shown)
+    Cancelled,    // the person declined a question or cancelled the password
+    Refused,      // the radio refused programming (the warning was shown)
+    Failed,       // a job or a conversion failed (its message was shown)
+};
+
+struct STransferResult {
+    ETransferOutcome outcome = ETransferOutcome::Failed;
+    // Read: where the profile went (Cancel when the person kept it in the session's record).
+    ITransferUi::ReadTarget target = ITransferUi::ReadTarget::Cancel;
+    // Read into a new profile: the new document, marked modified, without a path.
+    std::unique_ptr<CProfileDocument> document;
+
+    bool Succeeded() const { return outcome == ETransferOutcome::Succeeded; }
+};
+
+class CTransferFlow {
+  public:
+    // A new driver for each device operation (kernel serial, an explicit port, simulated).
+    using DriverFactory = std::function<std::shared_ptr<ICableDriver>()>;
+    // An empty document of this installation, for a read into a new profile.
+    using DocumentFactory = std::function<std::unique_ptr<CProfileDocument>()>;
+
+    struct SDependencies {
+        CDeviceSession& session;
+        ITransferUi& ui;
+        CCompatibilityChecks& checks;
+        DriverFactory makeDriver;
+        DocumentFactory makeDocument;
+        IJobMessagePump* pump = nullptr;  // null: a CBlockingJobMessagePump with its bound
+        IClock* clock = nullptr;          // null: the system clock
+    };
+
+    explicit CTransferFlow(SDependencies dependencies);
+    ~CTransferFlow();
+    CTransferFlow(const CTransferFlow&) = delete;
+    CTransferFlow& operator=(const CTransferFlow&) = delete;
+
+    // Reads the radio. active is the open profile (null when none is open): the person is
+    // asked whether the read becomes a new profile, replaces the active one, or neither.
+    STransferResult Read(CProfileDocument* active);
+    // Writes document into the radio.
+    STransferResult Write(CProfileDocument& document);
+    // Restarts the radio.
+    STransferResult Reset();
+
+  private:
+    enum class EJobEnd { Succeeded, Failed, Refused };
+
+    // Marks the operation busy and runs the radio-information thread to its end.
+    EJobEnd RunRadioInformation();
+    // The progress of a read or a write, from the dialog's opening to the thread's end.
+    EJobEnd RunTransfer(ITransferUi::TransferMode mode);
+    // Starts procedure on a job thread and drains its messages to the end of the thread.
+    // onMessage sees every message; the first failure or refusal decides the outcome.
+    EJobEnd RunJobThread(std::function<void()> procedure,
+                         const std::function<void(const SJobMessage&)>& onMessage);
+    // The radio's password against the remembered one, asking until it matches.
+    bool PasswordGate();
+    STransferResult ReadIntoProfile(CProfileDocument* active);
+    void ShowJobFailure(int32_t result);
+    void ShowRefusal(int32_t status);
+    // Clears the busy state: the operation ends here with outcome.
+    STransferResult Stop(ETransferOutcome outcome);
+    static ETransferOutcome OutcomeOf(EJobEnd end);
+
+    SDependencies m_deps;
+    std::unique_ptr<IJobMessagePump> m_ownPump;
+    IJobMessagePump& m_pump;
+    IClock& m_clock;
+    CJobMessageQueue m_queue;
+    std::unique_ptr<CRadioProgrammer> m_programmer;
+    int32_t m_lastResult = 0;  // the deciding failure's result or refusal's status
+};

@@ -1,0 +1,206 @@
+#include "model/ProfileDocument.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include "codeplug/DataAdaptor.h"
+#include "core/MessageIds.h"
+#include "core/MessageSink.h"
+#include "core/ProductConstants.h"
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "model/ProfileChecks.h"
+
+namespace {
+
+class CSilentSink : public IMessageSink {
+  public:
+    void ShowMessage(const std::string&) override {}
+};
+
+IMessageSink& SinkOf(const CModelEnvironment& env) {
+    static CSilentSink silent;
+    return env.sink != nullptr ? *env.sink : silent;
+}
+
+}  // namespace
+
+CProfileDocument::CProfileDocument(CModelEnvironment environment, FileWriter writer)
+    : m_env(std::move(environment)),
+      m_writer(writer ? std::move(writer) : FileWriter(WriteFileReplacing)),
+      m_model(std::make_unique<CRadioDataModel>(m_env)) {}
+
+CProfileDocument::~CProfileDocument() = default;
+
+bool CProfileDocument::IsLoaded() const {
+    return !m_model->RootItem().IsNull();
+}
+
+void CProfileDocument::ShowError(const CVelmCPSException& error) const {
+    SinkOf(m_env).ShowMessage(error.UserText());
+}
+
+bool CProfileDocument::LoadIntoFreshModel(const std::string& text, bool isFile) {
+    // A failed load must not leave the document empty: the new profile goes into a model of
+    // its own and replaces the current one only once it loaded and validated.
+    auto fresh = std::make_unique<CRadioDataModel>(m_env);
+    if (!fresh->Initialize() || !fresh->LoadProfile(text, isFile)) {
+        return false;
+    }
+    m_model = std::move(fresh);
+    return true;
+}
+
+bool CProfileDocument::NewFromTemplate(const std::string& templatePath) {
+    try {
+        std::string text;
+        if (m_env.readTextFile && m_env.readTextFile(templatePath, text) != 0) {
+            VELM_RAISE(kMsgFailedToLoadProfile, "File='" + templatePath + "' cannot be read",
+                       "CProfileDocument::NewFromTemplate");
+        }
+        if (!LoadIntoFreshModel(templatePath, true)) {
+            return false;
+        }
+        m_profileText = std::move(text);
+        m_path.clear();
+        m_modified = false;
+        return true;
+    } catch (CVelmCPSException& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
+bool CProfileDocument::NewFromRecord(VirtualCP& record) {
+    try {
+        if (!SetVirtualCPData(record)) {
+            return false;
+        }
+        m_path.clear();
+        m_modified = true;
+        return true;
+    } catch (CVelmCPSException& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
+bool CProfileDocument::Open(const std::string& path) {
+    try {
+        std::string text;
+        if (!m_env.readTextFile || m_env.readTextFile(path, text) != 0) {
+            VELM_RAISE(kMsgFailedToLoadProfile, "File='" + path + "' cannot be read",
+                       "CProfileDocument::Open");
+        }
+        if (!LoadIntoFreshModel(path, true)) {
+            return false;
+        }
+        m_profileText = std::move(text);
+        m_path = path;
+        m_modified = false;
+        return true;
+    } catch (CVelmCPSException& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
+void CProfileDocument::AdjustRepeaterFeature() {
+    CDataItem& root = RootItem();
+    if (root.Child("limit").GetAttributeValue("disable_repeater_feature").toLongLong() != 0) {
+        root.CopyReceiveToTransmit();
+    }
+}
+
+std::string CProfileDocument::SerializeFile() {
+    AdjustRepeaterFeature();
+    RootItem().ResetSubRegion();
+    m_model->TakeOffDoc();
+    return EncodeProfileFile(m_model->OperaText());
+}
+
+std::string CProfileDocument::EncodeProfileFile(const std::string& profileText) {
+    const QString text =
+        QString::fromUtf8(profileText.data(), static_cast<qsizetype>(profileText.size()));
+    std::string bytes = "\xFF\xFE";
+    bytes.reserve(2 + 2 * static_cast<size_t>(text.size()));
+    const auto mask = static_cast<char16_t>(kProductFileMask);
+    for (QChar unit : text) {
+        auto value = static_cast<char16_t>(unit.unicode());
+        if (value != mask) {
+            value = static_cast<char16_t>(value ^ mask);
+        }
+        bytes += static_cast<char>(value & 0xFF);
+        bytes += static_cast<char>(value >> 8);
+    }
+    return bytes;
+}
+
+bool CProfileDocument::Save(const std::string& path) {
+    m_saveError.clear();
+    std::string bytes;
+    try {
+        if (!AreChannelFrequenciesInLimit(RootItem())) {
+            SinkOf(m_env).ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+            return false;
+        }
+        bytes = SerializeFile();
+    } catch (CVelmCPSException& e) {
+        ShowError(e);
+        return false;
+    }
+    if (!m_writer(path, bytes, m_saveError)) {
+        return false;
+    }
+    m_path = path;
+    m_modified = false;
+    return true;
+}
+
+bool CProfileDocument::WriteFileReplacing(const std::string& path, const std::string& bytes,
+                                          std::string& error) {
+    // QSaveFile writes beside the target and renames over it only in commit(), after the
+    // data was flushed; on any failure the temporary file goes and the target stays as it was.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(bytes.data(), size) != size) {
+        error = file.errorString().toStdString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool CProfileDocument::GetVirtualCPData(VirtualCP& record, const RadioInfo& radio) {
+    try {
+        AdjustRepeaterFeature();
+        return CDataAdaptor::XML2VirtualCP(m_model->ProfileText(), record, radio);
+    } catch (CVelmCPSException& e) {
+        e.Reraise("CProfileDocument::GetVirtualCPData", __LINE__, "Exception Caught");
+    }
+}
+
+bool CProfileDocument::SetVirtualCPData(VirtualCP& record) {
+    try {
+        std::string text;
+        if (!CDataAdaptor(SinkOf(m_env)).VirtualCP2XML(record, text)) {
+            return false;
+        }
+        CDataItem::ProcessChannelName(text);
+        if (!LoadIntoFreshModel(text, false)) {
+            return false;
+        }
+        m_profileText = std::move(text);
+        return true;
+    } catch (CVelmCPSException& e) {
+        e.Reraise("CProfileDocument::SetVirtualCPData", __LINE__, "Exception Catched");
+    }
+}
