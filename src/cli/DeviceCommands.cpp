@@ -1,0 +1,220 @@
+#include "cli/DeviceCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CliError.h"
+#include "cli/CliMessageIds.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "jobs/JobThreads.h"
+#include "jobs/SharedCableState.h"
+#include "jobs/TransferFlow.h"
+#include "link/KernelSerialDriver.h"
+
+namespace {
+
+int ExitOf(const STransferResult& result) {
+    return result.Succeeded() ? 0 : CCliError::kExitFailure;
+}
+
+std::string ModelText(const RadioInfo& info) {
+    std::string model(info.modelChars.begin(), info.modelChars.end());
+    for (uint8_t number : info.modelNumbers) {
+        model += std::to_string(number);
+    }
+    return model;
+}
+
+std::string FirmwareText(const RadioInfo& info) {
+    return {info.firmwarePhase, info.firmwareVersion, info.firmwareRevision};
+}
+
+// The radio's reason for refusing programming.
+std::string StatusText(int32_t status) {
+    if (status == 8) {
+        return LoadString(kMsgMemoryCorruptedFactoryReset);
+    }
+    if (status >= 1 && status <= 31) {
+        return LoadString(kMsgMemoryCorruptedReturn);
+    }
+    return LoadString(kMsgUnknownWarning);
+}
+
+std::string Line(uint32_t id, const std::string& value) {
+    return FillPlaceholders(LoadString(id), {value});
+}
+
+// Where the messages of one job go: the progress to nowhere, the outcome kept.
+class COutcomeSink : public IJobSink {
+  public:
+    void PostJobMessage(int kind, int32_t value) override {
+        std::lock_guard lock(m_mutex);
+        if ((kind == kJobFailure || kind == kJobRefused) && m_kind == 0) {
+            m_kind = kind;
+            m_value = value;
+        }
+    }
+    int Kind() const { return m_kind; }
+    int32_t Value() const { return m_value; }
+
+  private:
+    std::mutex m_mutex;
+    int m_kind = 0;
+    int32_t m_value = 0;
+};
+
+}  // namespace
+
+CDeviceCommands::CDeviceCommands(SCliContext& context, CCliEnvironment& environment,
+                                 CCableSelector::DriverFactory kernelDriver)
+    : m_context(context), m_environment(environment), m_selector(std::move(kernelDriver)) {}
+
+void CDeviceCommands::ExplainCableTrouble() {
+    const auto driver = m_selector.Current();
+    if (driver) {
+        const std::string why =
+            CCableSelector::ExplainOpenFailure(m_selector.DeviceName(), driver->LastOsError());
+        if (!why.empty()) {
+            m_context.ui.ShowMessage(why);
+        }
+    }
+}
+
+std::unique_ptr<CTransferFlow> CDeviceCommands::MakeFlow() {
+    CTransferFlow::SDependencies dependencies{
+        m_session,
+        m_context.ui,
+        m_environment.Checks(),
+        [this] { return m_selector.Current(); },
+        [this] { return m_environment.NewDocument(m_context.ui); },
+    };
+    return std::make_unique<CTransferFlow>(std::move(dependencies));
+}
+
+int CDeviceCommands::Cables() {
+    CKernelSerialDriver driver;
+    const std::vector<SCableEntry> cables = CCableSelector::ListCables(driver);
+    if (m_context.options.json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const SCableEntry& cable : cables) {
+            list.push_back({{"index", cable.index},
+                            {"device", cable.device},
+                            {"description", cable.description}});
+        }
+        m_context.out << list.dump(2) << '\n';
+    } else if (!cables.empty()) {
+        m_context.out << LoadString(kCliCablesHeader) << '\n';
+        for (const SCableEntry& cable : cables) {
+            m_context.out << cable.index << '\t' << cable.device << '\t' << cable.description
+                          << '\n';
+        }
+    }
+    if (cables.empty()) {
+        m_context.ui.ShowMessage(LoadString(kCliNoCable));
+    } else if (cables.size() > 1) {
+        m_context.ui.ShowMessage(LoadString(kCliSeveralCables));
+    }
+    return 0;
+}
+
+int CDeviceCommands::Info() {
+    m_selector.Select(m_context.options);
+    CRadioProgrammer programmer(m_selector.Current());
+    COutcomeSink sink;
+    m_session.jobRunning = true;
+    SetSharedBusy(true);
+    std::thread job =
+        StartJobThread([&] { RadioInformationThreadProc(m_session, programmer, &sink); });
+    job.join();
+    m_session.ClearBusy();
+
+    if (sink.Kind() == kJobFailure) {
+        m_context.ui.ShowMessage(sink.Value() == -1
+                                     ? LoadString(kMsgCommunicationError)
+                                     : FillPlaceholders(LoadString(kMsgOperationFailed),
+                                                        {std::to_string(sink.Value())}));
+        ExplainCableTrouble();
+        return CCliError::kExitFailure;
+    }
+    if (sink.Kind() == kJobRefused) {
+        m_context.ui.ShowMessage(LoadString(kMsgWarning) + ": " + StatusText(sink.Value()));
+        return CCliError::kExitFailure;
+    }
+
+    const RadioInfo& info = m_session.Info();
+    const bool hasPassword = !PasswordText(info.password).empty();
+    const std::string codeplug =
+        std::string(1, info.codeplugPhase) + " " + std::to_string(info.codeplugVersion);
+    if (m_context.options.json) {
+        const nlohmann::json record{
+            {"model", ModelText(info)},
+            {"firmware", FirmwareText(info)},
+            {"codeplugPhase", std::string(1, info.codeplugPhase)},
+            {"codeplugVersion", info.codeplugVersion},
+            {"hasPassword", hasPassword},
+            {"maxCodes", info.maxCodes},
+            {"maxFrequencyEntries", info.max_valid_freqs},
+            {"serialCloneCompatibility", info.serial_clone_compatibility},
+        };
+        m_context.out << record.dump(2) << '\n';
+        return 0;
+    }
+    m_context.out << Line(kCliInfoModel, ModelText(info)) << '\n'
+                  << Line(kCliInfoFirmware, FirmwareText(info)) << '\n'
+                  << Line(kCliInfoCodeplug, codeplug) << '\n'
+                  << Line(kCliInfoPassword,
+                          LoadString(hasPassword ? kCliPasswordSet : kCliPasswordNone))
+                  << '\n'
+                  << Line(kCliInfoCodes, std::to_string(info.maxCodes)) << '\n'
+                  << Line(kCliInfoFrequencies, std::to_string(info.max_valid_freqs)) << '\n'
+                  << Line(kCliInfoSerialClone, std::to_string(info.serial_clone_compatibility))
+                  << '\n';
+    return 0;
+}
+
+int CDeviceCommands::Read() {
+    const std::string& target = m_context.options.files.at(0);
+    m_selector.Select(m_context.options);
+    std::unique_ptr<CTransferFlow> flow = MakeFlow();
+    STransferResult result = flow->Read(nullptr);
+    if (!result.Succeeded() || !result.document) {
+        if (result.outcome == ETransferOutcome::Failed) {
+            ExplainCableTrouble();
+        }
+        return CCliError::kExitFailure;
+    }
+    if (!SaveDocument(*result.document, target, m_context.ui)) {
+        return CCliError::kExitFailure;
+    }
+    m_context.ui.ShowMessage(Line(kCliProfileSaved, target));
+    return 0;
+}
+
+int CDeviceCommands::Write() {
+    const std::string& source = m_context.options.files.at(0);
+    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
+    if (!m_environment.Checks().CheckProfile(source,
+                                             m_environment.ModelEnvironment(m_context.ui)) ||
+        !document->Open(source)) {
+        return CCliError::kExitFailure;
+    }
+    m_selector.Select(m_context.options);
+    std::unique_ptr<CTransferFlow> flow = MakeFlow();
+    const STransferResult result = flow->Write(*document);
+    if (result.outcome == ETransferOutcome::Failed) {
+        ExplainCableTrouble();
+    }
+    return ExitOf(result);
+}
+
+int CDeviceCommands::Reset() {
+    m_selector.Select(m_context.options);
+    std::unique_ptr<CTransferFlow> flow = MakeFlow();
+    const STransferResult result = flow->Reset();
+    if (result.Succeeded()) {
+        m_context.ui.ShowMessage(LoadString(kCliRadioRestarted));
+    } else if (result.outcome == ETransferOutcome::Failed) {
+        ExplainCableTrouble();
+    }
+    return ExitOf(result);
+}

@@ -1,0 +1,32 @@
+// The commands that talk to a radio or list cables: cables, info, read, write and reset.
+// Each returns the exit status; failures are told through the terminal's interface first.
+// Created per run by CCliProgram; owns the cable choice and the session of the run.
+#pragma once
+
+#include "cli/CableSelector.h"
+#include "cli/CliContext.h"
+#include "cli/CliEnvironment.h"
+#include "jobs/DeviceSession.h"
+#include "jobs/TransferFlow.h"
+
+class CDeviceCommands {
+  public:
+    CDeviceCommands(SCliContext& context, CCliEnvironment& environment,
+                    CCableSelector::DriverFactory kernelDriver = {});
+
+    int Cables();
+    int Info();
+    int Read();
+    int Write();
+    int Reset();
+
+  private:
+    // Tells why the cable would not open when the operating system said so.
+    void ExplainCableTrouble();
+    std::unique_ptr<CTransferFlow> MakeFlow();
+
+    SCliContext& m_context;
+    CCliEnvironment& m_environment;
+    CCableSelector m_selector;
+    CDeviceSession m_session;
+};

@@ -1,0 +1,62 @@
+#include "cli/FileCommands.h"
+
+#include "cli/CliError.h"
+#include "cli/CliMessageIds.h"
+#include "core/StringTable.h"
+#include "settings/ProductFileReader.h"
+
+CFileCommands::CFileCommands(SCliContext& context, CCliEnvironment& environment)
+    : m_context(context), m_environment(environment) {}
+
+bool CFileCommands::OpenChecked(const std::string& path, CProfileDocument& document) {
+    return m_environment.Checks().CheckProfile(path,
+                                               m_environment.ModelEnvironment(m_context.ui)) &&
+           document.Open(path);
+}
+
+int CFileCommands::Export() {
+    const std::string& source = m_context.options.files.at(0);
+    const std::string& target = m_context.options.files.at(1);
+    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
+    if (!OpenChecked(source, *document)) {
+        return CCliError::kExitFailure;
+    }
+    // The text exactly as the profile file holds it, unmasked, as UTF-8.
+    std::string text;
+    std::string error;
+    if (ReadProductTextFile(source, text) != 0) {
+        error = source;
+    } else if (CProfileDocument::WriteFileReplacing(target, text, error)) {
+        m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliExported), {target}));
+        return 0;
+    }
+    m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliNotSaved), {target, error}));
+    return CCliError::kExitFailure;
+}
+
+int CFileCommands::Import() {
+    const std::string& source = m_context.options.files.at(0);
+    const std::string& target = m_context.options.files.at(1);
+    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
+    if (!OpenChecked(source, *document) || !SaveDocument(*document, target, m_context.ui)) {
+        return CCliError::kExitFailure;
+    }
+    m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliImported), {target}));
+    return 0;
+}
+
+int CFileCommands::Validate() {
+    int status = 0;
+    for (const std::string& path : m_context.options.files) {
+        std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
+        m_context.ui.SetMessagePrefix(path + ": ");
+        const bool valid = OpenChecked(path, *document);
+        m_context.ui.SetMessagePrefix("");
+        if (valid) {
+            m_context.out << FillPlaceholders(LoadString(kCliFileValid), {path}) << '\n';
+        } else {
+            status = CCliError::kExitFailure;
+        }
+    }
+    return status;
+}
