@@ -1,0 +1,201 @@
+// Reading a simulated radio through the whole flow: into a new profile or the open one, the
+// password gate, the radio region check, refusals and a pulled cable.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include "codeplug/MemoryMap.h"
+#include "jobs/SharedCableState.h"
+#include "support/FlowBench.h"
+
+namespace {
+
+using Target = ITransferUi::ReadTarget;
+
+std::string ModelOf(CProfileDocument& document) {
+    return document.RootItem()
+        .Child("factory_setting")
+        .GetAttributeValue("model")
+        .toString()
+        .toStdString();
+}
+
+void ExpectIdle(SFlowBench& bench) {
+    EXPECT_FALSE(bench.session.jobRunning);
+    EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 0u);
+}
+
+}  // namespace
+
+TEST(FlowRead, WithoutOpenProfileBecomesANewModifiedProfile) {
+    SFlowBench bench("WVD51922");
+    STransferResult result = bench.flow->Read(nullptr);
+
+    ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(bench.ui.messages);
+    EXPECT_EQ(result.target, Target::NewProfile);
+    ASSERT_TRUE(result.document);
+    EXPECT_EQ(ModelOf(*result.document), "WVD51922");
+    EXPECT_TRUE(result.document->IsModified());
+    EXPECT_TRUE(result.document->PathName().empty());
+    EXPECT_TRUE(bench.ui.messages.empty());
+    EXPECT_EQ(bench.ui.readTargetQuestions, 0);
+    EXPECT_EQ(bench.ui.passwordPrompts, 0);
+    EXPECT_EQ(bench.ui.transfers,
+              (std::vector<std::string>{"started Read|Reading from the radio ...",
+                                        "ended 1|Read Successfully!"}));
+    ASSERT_FALSE(bench.ui.progress.empty());
+    EXPECT_EQ(bench.ui.progress.back(), 100);
+    ExpectIdle(bench);
+}
+
+TEST(FlowRead, WithOpenProfileAsksWhereTheReadGoes) {
+    for (Target answer : {Target::NewProfile, Target::ActiveProfile, Target::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        SFlowBench bench("WVD51970");
+        auto active = bench.DocumentFromText(SFlowBench::TemplateText("WTR41622"));
+        const std::string before = active->Model().ProfileText();
+        bench.ui.readTarget = answer;
+
+        STransferResult result = bench.flow->Read(active.get());
+
+        EXPECT_EQ(bench.ui.readTargetQuestions, 1);
+        EXPECT_EQ(bench.ui.questions.back(),
+                  "Do you want to create a new profile (Yes), overwrite the currently selected "
+                  "profile (No) or cancel it?");
+        EXPECT_EQ(result.target, answer);
+        switch (answer) {
+            case Target::NewProfile:
+                EXPECT_EQ(result.outcome, ETransferOutcome::Succeeded);
+                ASSERT_TRUE(result.document);
+                EXPECT_EQ(ModelOf(*result.document), "WVD51970");
+                EXPECT_EQ(ModelOf(*active), "WTR41622");
+                break;
+            case Target::ActiveProfile:
+                EXPECT_EQ(result.outcome, ETransferOutcome::Succeeded);
+                EXPECT_FALSE(result.document);
+                EXPECT_EQ(ModelOf(*active), "WVD51970");
+                EXPECT_TRUE(active->IsModified());
+                break;
+            case Target::Cancel:
+                EXPECT_EQ(result.outcome, ETransferOutcome::Cancelled);
+                EXPECT_FALSE(result.document);
+                EXPECT_EQ(active->Model().ProfileText(), before);
+                EXPECT_FALSE(active->IsModified());
+                // The record stays with the session.
+                EXPECT_EQ(bench.session.Record().maxChannels, 19);
+                break;
+        }
+        ExpectIdle(bench);
+    }
+}
+
+// WVR51622 leaves the factory with the password 1234.
+TEST(FlowRead, PasswordGateAsksUntilRightOrCancelled) {
+    struct Case {
+        std::vector<std::string> answers;
+        ETransferOutcome outcome;
+        int prompts;
+        int wrongMessages;
+    };
+    const Case cases[] = {
+        {{"1234"}, ETransferOutcome::Succeeded, 1, 0},
+        {{"1111", "12345", "1234"}, ETransferOutcome::Succeeded, 3, 2},
+        {{}, ETransferOutcome::Cancelled, 1, 0},
+        {{"4321"}, ETransferOutcome::Cancelled, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.answers));
+        SFlowBench bench("WVR51622");
+        bench.ui.passwords.assign(c.answers.begin(), c.answers.end());
+
+        STransferResult result = bench.flow->Read(nullptr);
+
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(bench.ui.passwordPrompts, c.prompts);
+        EXPECT_EQ(std::count(bench.ui.messages.begin(), bench.ui.messages.end(),
+                             "The password is not correct. Please check it!"),
+                  c.wrongMessages);
+        if (c.outcome == ETransferOutcome::Cancelled) {
+            EXPECT_TRUE(bench.ui.transfers.empty()) << "no transfer after a cancelled password";
+            EXPECT_EQ(bench.session.RememberedPassword(), "");
+        } else {
+            EXPECT_EQ(bench.session.RememberedPassword(), "1234");
+        }
+        ExpectIdle(bench);
+    }
+}
+
+TEST(FlowRead, RememberedPasswordIsNotAskedAgainInTheSameSession) {
+    SFlowBench bench("WVR51622");
+    bench.ui.passwords = {"1234"};
+    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    EXPECT_EQ(bench.ui.passwordPrompts, 1);
+}
+
+// The region code is the radio's model numbers 4 and 5 (factory bytes 16 and 17).
+TEST(FlowRead, UnsupportedRadioRegionStopsBeforeTheTransfer) {
+    struct Case {
+        uint8_t tens, ones;
+        std::string message;
+    };
+    const Case cases[] = {
+        {3, 1, "The CPS does not support this radio's region. Please use the \"Export\"."},
+        {9, 9, "The CPS does not support this radio's region."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SFlowBench bench("WVD51922");
+        bench.Poke(MemoryMap::kFactoryAddress + 16, {c.tens, c.ones});
+
+        STransferResult result = bench.flow->Read(nullptr);
+
+        EXPECT_EQ(result.outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(bench.ui.transfers.empty());
+        ExpectIdle(bench);
+    }
+}
+
+TEST(FlowRead, RefusalAndPulledCableGiveTheirMessages) {
+    {
+        SFlowBench bench("WVD51922");
+        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
+        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{"Warning: Radio's memory is corrupted. Please perform "
+                                           "factory reset to correct the error."});
+        ExpectIdle(bench);
+    }
+    {
+        SFlowBench bench("WVD51922");
+        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 3; });
+        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{"Warning: Radio's memory is corrupted. Please return "
+                                           "to manufacture for correction."});
+    }
+    {
+        SFlowBench bench("WVD51922");
+        bench.driver->SetPulled(true);
+        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Failed);
+        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+        ExpectIdle(bench);
+    }
+}
+
+// The radio falls silent in the middle of the read: the transfer fails with the communication
+// error once, and the busy state is cleared.
+TEST(FlowRead, CablePulledDuringTheTransferFailsTheRead) {
+    SFlowBench bench("WVD51922");
+    bench.WithRadio(
+        [](CRadioSimulator& r) { r.Faults().silenceAfterRequests = r.Counters().requests + 12; });
+    STransferResult result = bench.flow->Read(nullptr);
+    EXPECT_EQ(result.outcome, ETransferOutcome::Failed);
+    ASSERT_FALSE(bench.ui.transfers.empty());
+    EXPECT_EQ(bench.ui.transfers.back(), "ended 0|Read Failed!");
+    EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+    EXPECT_FALSE(result.document);
+    ExpectIdle(bench);
+}

@@ -1,0 +1,156 @@
+#include "FlowBench.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "link/UsbCable.h"
+#include "settings/ProductFileReader.h"
+#include "sim/RadioImageFactory.h"
+
+namespace {
+
+// The rule engine needs an application object; made on first use by a bench.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "flow_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace
+
+bool CScriptedUi::AskYesNo(const std::string& question) {
+    questions.push_back(question);
+    if (yesNoAnswers.empty()) {
+        return false;
+    }
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
+bool CScriptedUi::AskPassword(std::string& entered) {
+    ++passwordPrompts;
+    if (passwords.empty()) {
+        return false;
+    }
+    entered = passwords.front();
+    passwords.pop_front();
+    return true;
+}
+
+ITransferUi::ReadTarget CScriptedUi::AskReadTarget(const std::string& question) {
+    ++readTargetQuestions;
+    questions.push_back(question);
+    return readTarget;
+}
+
+void CScriptedUi::TransferStarted(TransferMode, const std::string& title, const std::string& text) {
+    transfers.push_back("started " + title + "|" + text);
+}
+
+void CScriptedUi::TransferEnded(bool succeeded, const std::string& text) {
+    transfers.push_back("ended " + std::to_string(succeeded ? 1 : 0) + "|" + text);
+}
+
+CPrivateXdgFolders::CPrivateXdgFolders() {
+    static std::atomic<int> counter{0};
+    m_root = std::filesystem::temp_directory_path() /
+             ("velm-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+        const char* old = std::getenv(variable);
+        m_saved.emplace_back(variable,
+                             old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        const std::filesystem::path folder = m_root / variable;
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        ::setenv(variable, folder.c_str(), 1);
+    }
+}
+
+CPrivateXdgFolders::~CPrivateXdgFolders() {
+    for (const auto& [variable, value] : m_saved) {
+        if (value) {
+            ::setenv(variable.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(variable.c_str());
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_root, ignored);
+}
+
+std::string ProductDataDir() {
+    return std::string(VELM_TEST_DATA_DIR) + "/../../productdata";
+}
+
+std::string SFlowBench::TemplateText(const std::string& model) {
+    return ReadAll(ProductDataDir() + "/profiletemplate/src/" + model + ".xml");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+SFlowBench::SFlowBench(const std::string& model)
+    : radio(std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(model))),
+      driver(std::make_shared<CSimulatedCableDriver>(radio)) {
+    EnsureApplication();
+    CUsbCable::SetCableIndex(0);
+    EXPECT_TRUE(settings.Load(ProductDataDir(), ui));
+    queries = std::make_unique<CProductQueries>(settings.Region(), settings.VisibleSetting(),
+                                                settings.HelpMap());
+    queries->LoadModelRegions(regions);
+    checks = std::make_unique<CCompatibilityChecks>(*queries, regions, ui);
+    CTransferFlow::SDependencies dependencies{
+        session,
+        ui,
+        *checks,
+        [this] { return std::shared_ptr<ICableDriver>(driver); },
+        [this] { return NewDocument(); },
+        nullptr,
+        &clock};
+    flow = std::make_unique<CTransferFlow>(std::move(dependencies));
+}
+
+std::unique_ptr<CProfileDocument> SFlowBench::NewDocument() {
+    CModelEnvironment env;
+    env.installPath = ProductDataDir();
+    env.regionName = "NorthAmerica";
+    env.upgradeSettings = &settings.UpgradeSetting();
+    env.readTextFile = ReadProductTextFile;
+    env.sink = &ui;
+    return std::make_unique<CProfileDocument>(env);
+}
+
+std::unique_ptr<CProfileDocument> SFlowBench::DocumentFromText(const std::string& text) {
+    static std::atomic<int> counter{0};
+    const std::filesystem::path path =
+        folders.Root() / ("profile-" + std::to_string(counter++) + ".xml");
+    std::ofstream(path, std::ios::binary) << text;
+    auto document = NewDocument();
+    EXPECT_TRUE(document->Open(path.string())) << (ui.messages.empty() ? "" : ui.messages.back());
+    return document;
+}
+
+void SFlowBench::Poke(uint32_t address, std::vector<uint8_t> bytes) {
+    driver->WithRadio([&](CRadioSimulator& r) { r.Image().memory.Write(address, bytes); });
+}

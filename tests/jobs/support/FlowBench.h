@@ -1,0 +1,100 @@
+// A bench for the transfer flow: a simulated radio of one model, this repository's product data
+// (setting documents, schema, rule script), a scripted person answering the questions, and a
+// flow over them with a clock that does not sleep. Private runtime and configuration folders
+// for the life of the bench.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "jobs/CompatibilityChecks.h"
+#include "jobs/DeviceSession.h"
+#include "jobs/TransferFlow.h"
+#include "jobs/TransferUi.h"
+#include "link/Clock.h"
+#include "model/ProfileDocument.h"
+#include "settings/ProductQueries.h"
+#include "settings/SettingDocuments.h"
+#include "sim/RadioSimulator.h"
+#include "sim/SimulatedCableDriver.h"
+
+// Answers as a test script says and records everything it was told and asked.
+class CScriptedUi : public ITransferUi {
+  public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& question) override;
+    bool AskPassword(std::string& entered) override;
+    ReadTarget AskReadTarget(const std::string& question) override;
+    void TransferStarted(TransferMode mode, const std::string& title,
+                         const std::string& text) override;
+    void TransferProgress(int percent) override { progress.push_back(percent); }
+    void TransferEnded(bool succeeded, const std::string& text) override;
+
+    // Answers in order; a question beyond them is answered No / cancelled.
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::string> passwords;
+    ReadTarget readTarget = ReadTarget::Cancel;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    int passwordPrompts = 0;
+    int readTargetQuestions = 0;
+    std::vector<std::string> transfers;  // "started <title>|<text>", "ended 1|<text>"
+    std::vector<int> progress;
+};
+
+class CNoSleepClock : public IClock {
+  public:
+    void SleepMs(uint32_t) override {}
+    uint64_t NowMs() override { return 0; }
+};
+
+// Private XDG runtime and configuration folders, restored afterwards.
+class CPrivateXdgFolders {
+  public:
+    CPrivateXdgFolders();
+    ~CPrivateXdgFolders();
+    const std::filesystem::path& Root() const { return m_root; }
+
+  private:
+    std::filesystem::path m_root;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+struct SFlowBench {
+    explicit SFlowBench(const std::string& model);
+
+    // An empty document of the repository's installation, telling ui.
+    std::unique_ptr<CProfileDocument> NewDocument();
+    // A document opened from profile text written to a file of the bench.
+    std::unique_ptr<CProfileDocument> DocumentFromText(const std::string& text);
+    // The repository's plain template text of a model.
+    static std::string TemplateText(const std::string& model);
+
+    // Runs fn(CRadioSimulator&) under the cable's lock.
+    template <class Fn>
+    auto WithRadio(Fn&& fn) {
+        return driver->WithRadio(std::forward<Fn>(fn));
+    }
+    void Poke(uint32_t address, std::vector<uint8_t> bytes);
+
+    CPrivateXdgFolders folders;
+    CScriptedUi ui;
+    CNoSleepClock clock;
+    CSettingDocuments settings;
+    std::unique_ptr<CProductQueries> queries;
+    ModelRegionTable regions;
+    std::unique_ptr<CCompatibilityChecks> checks;
+    CDeviceSession session;
+    std::shared_ptr<CRadioSimulator> radio;
+    std::shared_ptr<CSimulatedCableDriver> driver;
+    std::unique_ptr<CTransferFlow> flow;
+};
+
+std::string ProductDataDir();
+// Replaces the first occurrence of from in text (the test fails when there is none).
+std::string Replaced(std::string text, const std::string& from, const std::string& to);
