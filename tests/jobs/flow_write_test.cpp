@@ -1,0 +1,251 @@
+// Writing profiles into a simulated radio through the whole flow: the change reaches the
+// radio's memory, the capacity conversion with its one question, the write match checks in
+// order, the frequency limits, the codeplug notice and a refusal.
+#include <gtest/gtest.h>
+
+#include "codeplug/ButtonMap.h"
+#include "codeplug/MemoryMap.h"
+#include "jobs/SharedCableState.h"
+#include "support/FlowBench.h"
+
+namespace {
+
+constexpr const char* kTierQuestion =
+    "When converting from high-tier radio to low-tier radio, some data may be lost. Do you want "
+    "to continue?";
+
+void ExpectIdle(SFlowBench& bench) {
+    EXPECT_FALSE(bench.session.jobRunning);
+    EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 0u);
+}
+
+uint32_t WriteBlocks(SFlowBench& bench) {
+    return bench.WithRadio([](CRadioSimulator& r) { return r.Counters().writeBlocks; });
+}
+
+std::string ChannelName(const VirtualCP& record, int channel) {
+    const auto& name = record.channels[static_cast<size_t>(channel)].name;
+    std::string text(name.begin(), name.end());
+    return text.substr(0, text.find_last_not_of(std::string(" \0", 2)) + 1);
+}
+
+}  // namespace
+
+TEST(FlowWrite, EditedProfileReachesTheRadio) {
+    SFlowBench bench("WVD51922");
+    std::string text = SFlowBench::TemplateText("WVD51922");
+    text = Replaced(text, "name=\"CHAN 1\"", "name=\"EDITED\"");
+    text = Replaced(text, "timeoutTimer=\"60\"", "timeoutTimer=\"90\"");
+    auto document = bench.DocumentFromText(text);
+
+    STransferResult result = bench.flow->Write(*document);
+
+    ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(bench.ui.messages);
+    EXPECT_TRUE(bench.ui.messages.empty());
+    EXPECT_EQ(bench.ui.transfers,
+              (std::vector<std::string>{"started Write|Writing to the radio ...",
+                                        "ended 1|Write Successfully!"}));
+    EXPECT_GT(WriteBlocks(bench), 0u);
+    ExpectIdle(bench);
+
+    // Read the radio again: it holds the edit.
+    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    EXPECT_EQ(ChannelName(bench.session.Record(), 0), "EDITED");
+    EXPECT_EQ(bench.session.Record().timeoutTimer, 90);
+}
+
+// A 16-channel profile for the 8-channel radio of the same variant: presets 9 and 10 become
+// 0 and 1, numberChannels 12 becomes 8, asked once; No abandons before anything is written.
+TEST(FlowWrite, CapacityConversionAsksOnceAndCutsTheProfile) {
+    std::string text = SFlowBench::TemplateText("WTR41622");
+    text = Replaced(text, "numberChannels=\"5\"", "numberChannels=\"12\"");
+    text = Replaced(text, "<preset channel=\"0\" />", "<preset channel=\"9\" />");
+    text = Replaced(text, "<preset channel=\"1\" />", "<preset channel=\"10\" />");
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        SFlowBench bench("WTR20822");
+        auto document = bench.DocumentFromText(text);
+        bench.ui.yesNoAnswers = {yes};
+
+        STransferResult result = bench.flow->Write(*document);
+
+        EXPECT_EQ(bench.ui.questions, std::vector<std::string>{kTierQuestion});
+        ExpectIdle(bench);
+        if (!yes) {
+            EXPECT_EQ(result.outcome, ETransferOutcome::Cancelled);
+            EXPECT_EQ(WriteBlocks(bench), 0u);
+            EXPECT_TRUE(bench.ui.transfers.empty());
+            continue;
+        }
+        ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
+            << ::testing::PrintToString(bench.ui.messages);
+        ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+        const VirtualCP& radio = bench.session.Record();
+        EXPECT_EQ(radio.numberChannels, 8);
+        EXPECT_EQ(radio.presetChannel[0], 0);
+        EXPECT_EQ(radio.presetChannel[1], 1);
+    }
+}
+
+// A display profile for a smaller radio without the display-only buttons: one question for
+// both conversions, and the three buttons are cleared.
+TEST(FlowWrite, DisplayButtonsAreClearedForARadioWithoutThem) {
+    SFlowBench bench("WVR51622");
+    auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+    bench.ui.yesNoAnswers = {true};
+    bench.ui.passwords = {"1234"};
+
+    ASSERT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(bench.ui.messages);
+    EXPECT_EQ(bench.ui.questions, std::vector<std::string>{kTierQuestion});
+
+    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    const VirtualCP& radio = bench.session.Record();
+    for (int entry : {kButtonLowerLeft, kButtonUpperRight, kButtonLowerRight}) {
+        EXPECT_EQ(GetButtonEntry(radio, entry), 0) << entry;
+    }
+}
+
+TEST(FlowWrite, WriteMatchChecksStopWithTheFirstFailingMessage) {
+    const std::string codes =
+        "Some profile information is not supported by the host radio and therefore will not be "
+        "transferred(TSQ/CSQ Code). ";
+    struct Case {
+        const char* radio;
+        const char* profile;
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"WVD51922",
+         "WVD51922",
+         {{"model=\"WVD51922\"", "model=\"WVD51970\""}},
+         "The radio being programmed does not match the model in the current profile."},
+        {"WVD51922",
+         "WVD51922",
+         {{"serial_clone_compatibility=\"1\"", "serial_clone_compatibility=\"2\""}},
+         "The current profile is not compatible with the radio."},
+        // Region and clone byte match, the variant does not.
+        {"WVD51922",
+         "WVD51922",
+         {{"model=\"WVD51922\"", "model=\"WTD51922\""}},
+         "Invalid frequency: This frequency is not supported by this radio."},
+        // A custom tone code for a radio of the standard code list.
+        {"WTR41622",
+         "WTR41622",
+         {{"maxCodes=\"122\"", "maxCodes=\"219\""}, {"rx_code=\"0\"", "rx_code=\"125\""}},
+         codes},
+        // A custom digital code for a radio of the extended list.
+        {"WVD51970",
+         "WVD51970",
+         {{"maxCodes=\"213\"", "maxCodes=\"219\""}, {"tx_code=\"0\"", "tx_code=\"215\""}},
+         codes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message + " / " + c.edits.front().second);
+        SFlowBench bench(c.radio);
+        std::string text = SFlowBench::TemplateText(c.profile);
+        for (const auto& [from, to] : c.edits) {
+            text = Replaced(text, from, to);
+        }
+        auto document = bench.DocumentFromText(text);
+        bench.ui.messages.clear();
+
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(WriteBlocks(bench), 0u);
+        EXPECT_TRUE(bench.ui.transfers.empty());
+        ExpectIdle(bench);
+    }
+}
+
+TEST(FlowWrite, FrequencyOutsideTheLimitsStartsNothing) {
+    SFlowBench bench("WVD51922");
+    std::string text = SFlowBench::TemplateText("WVD51922");
+    text = Replaced(text, "end_freq=\"154600000\"", "end_freq=\"154000000\"");
+    auto document = bench.DocumentFromText(text);
+
+    EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(bench.ui.messages,
+              std::vector<std::string>{
+                  "At least one channel frequency is out of the valid frequency range. Please "
+                  "correct it before programming. If there is no valid frequency to select, "
+                  "please edit the frequency table first."});
+    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
+    ExpectIdle(bench);
+}
+
+TEST(FlowWrite, RadioRegionAndCodeplugChecks) {
+    {
+        SFlowBench bench("WVD51922");
+        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+        bench.Poke(MemoryMap::kFactoryAddress + 16, {3, 1});
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{"The CPS does not support this radio model."});
+        ExpectIdle(bench);
+    }
+    {
+        // Codeplug version 9 is newer than this installation's.
+        SFlowBench bench("WVD51922");
+        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+        bench.Poke(MemoryMap::kFactoryAddress + 19, {9});
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{
+                      "Codeplug version of CPS and radio are incompatible! Please update your "
+                      "CPS."});
+    }
+    {
+        // A radio of an older codeplug than the profile is written after the notice.
+        SFlowBench bench("WVD51922");
+        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+        bench.Poke(MemoryMap::kFactoryAddress + 19, {2});
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Succeeded);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{
+                      "The radio you are programing has a lower version codeplug, some new "
+                      "features can not be used after writing."});
+    }
+}
+
+TEST(FlowWrite, RefusalAndPulledCable) {
+    {
+        SFlowBench bench("WVD51922");
+        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(bench.ui.messages,
+                  std::vector<std::string>{"Warning: Radio's memory is corrupted. Please perform "
+                                           "factory reset to correct the error."});
+        EXPECT_EQ(WriteBlocks(bench), 0u);
+        ExpectIdle(bench);
+    }
+    {
+        SFlowBench bench("WVD51922");
+        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
+        bench.WithRadio([](CRadioSimulator& r) { r.Faults().refuseAllWrites = true; });
+        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Failed);
+        ASSERT_EQ(bench.ui.messages.size(), 1u);
+        EXPECT_EQ(bench.ui.transfers.back(), "ended 0|Write Failed!");
+        ExpectIdle(bench);
+    }
+}
+
+TEST(FlowReset, RestartsOrReportsThePulledCable) {
+    {
+        SFlowBench bench("WVD51922");
+        EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::Succeeded);
+        EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().restarts; }), 1u);
+        EXPECT_TRUE(bench.ui.messages.empty());
+        ExpectIdle(bench);
+    }
+    {
+        SFlowBench bench("WVD51922");
+        bench.driver->SetPulled(true);
+        EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::Failed);
+        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+        ExpectIdle(bench);
+    }
+}
