@@ -1,0 +1,173 @@
+#include "support/CliProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "sim/RadioImageFile.h"
+
+namespace {
+
+const char* const kCli = VELM_BINARY_DIR "/src/cli/velmcps-cli";
+const char* const kRadiosim = VELM_BINARY_DIR "/src/sim/velmcps-radiosim";
+
+std::vector<char*> Argv(const char* program, std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Waits at most seconds for pid; its exit status, or -1 after killing it.
+int WaitBounded(pid_t pid, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void SaveImage(const CRadioImage& image, const std::string& path) {
+    CRadioImageFile::Save(image, path);
+}
+
+CRadioImage LoadImage(const std::string& path) {
+    return CRadioImageFile::Load(path);
+}
+
+CTempFolder::CTempFolder() {
+    static std::atomic<int> counter{0};
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("velm-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path);
+    m_path = path.string();
+}
+
+CTempFolder::~CTempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& options) {
+    CTempFolder streams;
+    const std::string inPath = streams.Path("in");
+    const std::string outPath = streams.Path("out");
+    const std::string errPath = streams.Path("err");
+    WriteFile(inPath, options.input);
+    std::vector<std::string> args = arguments;
+    std::vector<char*> argv = Argv(kCli, args);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open(inPath.c_str(), O_RDONLY);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        if (options.fileLimit) {
+            // A write past the limit fails with EFBIG instead of killing the program.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*options.fileLimit, *options.fileLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        ::execv(kCli, argv.data());
+        ::_exit(127);
+    }
+    SCliRun run;
+    if (pid < 0) {
+        return run;
+    }
+    run.status = WaitBounded(pid, options.timeoutSeconds);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+CRadiosimProcess::CRadiosimProcess(std::vector<std::string> args) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return;
+    }
+    std::vector<char*> argv = Argv(kRadiosim, args);
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::dup2(out[1], 1);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 2);
+        ::close(out[0]);
+        ::execv(kRadiosim, argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    m_out = out[0];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::string line;
+    while (m_pid > 0 && std::chrono::steady_clock::now() < end) {
+        pollfd fd{m_out, POLLIN, 0};
+        if (::poll(&fd, 1, 100) <= 0) {
+            continue;
+        }
+        char c = 0;
+        if (::read(m_out, &c, 1) != 1) {
+            break;
+        }
+        if (c == '\n') {
+            m_port = line;
+            break;
+        }
+        line += c;
+    }
+}
+
+bool CRadiosimProcess::Stop() {
+    if (m_pid <= 0) {
+        return false;
+    }
+    ::kill(m_pid, SIGTERM);
+    const int status = WaitBounded(m_pid, 10);
+    m_pid = -1;
+    return status == 0;
+}
+
+CRadiosimProcess::~CRadiosimProcess() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    if (m_out >= 0) {
+        ::close(m_out);
+    }
+}
