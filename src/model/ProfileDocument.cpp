@@ -1,6 +1,5 @@
 #include "model/ProfileDocument.h"
 
-#include <QSaveFile>
 #include <QString>
 
 #include "codeplug/DataAdaptor.h"
@@ -9,6 +8,7 @@
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "model/AtomicFileWriter.h"
 #include "model/ProfileChecks.h"
 
 namespace {
@@ -159,24 +159,7 @@ bool CProfileDocument::Save(const std::string& path) {
 
 bool CProfileDocument::WriteFileReplacing(const std::string& path, const std::string& bytes,
                                           std::string& error) {
-    // QSaveFile writes beside the target and renames over it only in commit(), after the
-    // data was flushed; on any failure the temporary file goes and the target stays as it was.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        error = file.errorString().toStdString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, bytes, error);
 }
 
 bool CProfileDocument::GetVirtualCPData(VirtualCP& record, const RadioInfo& radio) {

@@ -1,0 +1,266 @@
+// The profile document's file side: the file forms it reads, the masked file it writes, the
+// adjustments before saving, the frequency check, failed saves that keep the previous file,
+// and the hand-over of records.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "codeplug/DataAdaptor.h"
+#include "model/ProfileDocument.h"
+#include "support/ModelFixture.h"
+
+namespace {
+
+std::string PlainTemplate(const std::string& model) {
+    return ReadAll(ProductDataDir() + "/profiletemplate/src/" + model + ".xml");
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string Utf16Le(const std::string& utf8) {
+    std::string bytes;
+    for (QChar unit : QString::fromStdString(utf8)) {
+        bytes += static_cast<char>(unit.unicode() & 0xFF);
+        bytes += static_cast<char>(unit.unicode() >> 8);
+    }
+    return bytes;
+}
+
+std::string Attribute(const CDataItem& item, const std::string& name) {
+    return item.GetAttributeValue(name).toString().toStdString();
+}
+
+class ProfileDocument : public ::testing::Test {
+  protected:
+    ProfileDocument()
+        : m_upgrade(CXmlDocument::ParseOrRaise(
+              ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test")) {}
+
+    std::unique_ptr<CProfileDocument> NewDocument(CProfileDocument::FileWriter writer = {}) {
+        return std::make_unique<CProfileDocument>(
+            MakeEnvironment(ProductDataDir(), sink, &m_upgrade), std::move(writer));
+    }
+    std::string PathOf(const std::string& name) const {
+        return m_dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string WriteFile(const std::string& name, const std::string& bytes) const {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // A document opened from plain profile text.
+    std::unique_ptr<CProfileDocument> Opened(const std::string& text) {
+        auto document = NewDocument();
+        EXPECT_TRUE(document->Open(WriteFile("opened.xml", text)))
+            << ::testing::PrintToString(sink.messages);
+        return document;
+    }
+
+    CRecordingSink sink;
+    QTemporaryDir m_dir;
+
+  private:
+    CXmlDocument m_upgrade;
+};
+
+}  // namespace
+
+TEST_F(ProfileDocument, OpensEveryFileForm) {
+    const std::string text = PlainTemplate("WTR41622");
+    const std::pair<std::string, std::string> forms[] = {
+        {"FF FE and plain UTF-16", "\xFF\xFE" + Utf16Le(text)},
+        {"masked UTF-16", CProfileDocument::EncodeProfileFile(text)},
+        {"8-bit text", text},
+        {"shipped template", ReadAll(TemplatePath("WTR41622"))},
+    };
+    for (const auto& [form, bytes] : forms) {
+        SCOPED_TRACE(form);
+        auto document = NewDocument();
+        const std::string path = WriteFile("form.mrs", bytes);
+        ASSERT_TRUE(document->Open(path)) << ::testing::PrintToString(sink.messages);
+        EXPECT_EQ(Attribute(document->RootItem().Child("factory_setting"), "model"), "WTR41622");
+        EXPECT_EQ(document->PathName(), path);
+        EXPECT_FALSE(document->IsModified());
+    }
+}
+
+TEST_F(ProfileDocument, SavesMaskedTextThatReopensWithTheMaskUnitIntact) {
+    // The backslash is the mask value's code unit: stored unchanged.
+    auto document = Opened(Replaced(PlainTemplate("WTR41622"), "name=\"CHAN 2\"", "name=\"A\\B\""));
+    document->SetModified(true);
+    const std::string path = PathOf("saved.mrs");
+
+    ASSERT_TRUE(document->Save(path)) << document->LastSaveError();
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->PathName(), path);
+
+    const std::string bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\x60\x00", 4));  // '<' masked
+    EXPECT_NE(bytes.find(std::string("\x1D\x00\x5C\x00\x1E\x00", 6)), std::string::npos);
+
+    auto reopened = NewDocument();
+    ASSERT_TRUE(reopened->Open(path)) << ::testing::PrintToString(sink.messages);
+    EXPECT_EQ(Attribute(reopened->RootItem().Child("channels").Child(1), "name"), "A\\B");
+}
+
+TEST_F(ProfileDocument, SavingResetsSubRegionAndCopiesReceiveToTransmitWithoutModifying) {
+    std::string text = PlainTemplate("WTR41622");
+    text = Replaced(text, "sub_region=\"0\"", "sub_region=\"7\"");
+    const std::string firstChannel =
+        "rx_freq_ndx=\"0\" rx_code=\"0\" tx_freq_ndx=\"0\" tx_code=\"0\" rx_bw=\"0\" tx_bw=\"0\"";
+    text = Replaced(text, firstChannel,
+                    "rx_freq_ndx=\"0\" rx_code=\"3\" tx_freq_ndx=\"1\" tx_code=\"5\" rx_bw=\"0\" "
+                    "tx_bw=\"1\"");
+    for (const char* repeaterDisabled : {"1", "0"}) {
+        SCOPED_TRACE(repeaterDisabled);
+        auto document =
+            Opened(Replaced(text, "disable_repeater_feature=\"1\"",
+                            std::string("disable_repeater_feature=\"") + repeaterDisabled + "\""));
+        document->SerializeFile();
+        EXPECT_FALSE(document->IsModified()) << "the adjustments do not modify the document";
+
+        const std::string path = PathOf(std::string("adjusted-") + repeaterDisabled + ".mrs");
+        ASSERT_TRUE(document->Save(path));
+        auto reopened = NewDocument();
+        ASSERT_TRUE(reopened->Open(path));
+        EXPECT_EQ(Attribute(reopened->RootItem().Child("factory_setting"), "sub_region"), "0");
+        const CDataItem channel = reopened->RootItem().Child("channels").Child(0);
+        const bool copied = std::string(repeaterDisabled) == "1";
+        EXPECT_EQ(Attribute(channel, "tx_code"), copied ? "3" : "5");
+        EXPECT_EQ(Attribute(channel, "tx_freq_ndx"), copied ? "0" : "1");
+        EXPECT_EQ(Attribute(channel, "tx_bw"), copied ? "0" : "1");
+    }
+}
+
+TEST_F(ProfileDocument, SaveRefusesAChannelOutsideTheFrequencyLimits) {
+    auto document = Opened(Replaced(PlainTemplate("WTR41622"), "start_freq=\"151820000\"",
+                                    "start_freq=\"151820001\""));
+    const std::string path = PathOf("refused.mrs");
+    EXPECT_FALSE(document->Save(path));
+    EXPECT_EQ(sink.messages.back(),
+              "At least one channel frequency is out of the valid frequency range. Please correct "
+              "it before programming. If there is no valid frequency to select, please edit the "
+              "frequency table first.");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A save that fails while writing leaves the previous file byte for byte and no stray file.
+TEST_F(ProfileDocument, FailedSaveKeepsThePreviousFile) {
+    auto document = Opened(PlainTemplate("WTR41622"));
+    const std::string previous = "the user's only copy";
+
+    {
+        SCOPED_TRACE("write error in the middle of the file");
+        const std::string path = WriteFile("kept.mrs", previous);
+        // Files may not grow past 1 KiB: every write beyond fails (even for root).
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = document->Save(path);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(document->LastSaveError().empty());
+        EXPECT_EQ(ReadAll(path), previous);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir.path().toStdString()),
+                                std::filesystem::directory_iterator()),
+                  2)
+            << "only opened.xml and kept.mrs";
+    }
+    {
+        SCOPED_TRACE("target is a folder");
+        const std::string path = PathOf("folder.mrs");
+        std::filesystem::create_directory(path);
+        EXPECT_FALSE(document->Save(path));
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+    }
+    {
+        SCOPED_TRACE("folder vanished");
+        EXPECT_FALSE(document->Save(PathOf("gone/profile.mrs")));
+        EXPECT_FALSE(std::filesystem::exists(PathOf("gone")));
+    }
+    {
+        SCOPED_TRACE("injected writer");
+        auto failing = NewDocument([](const std::string&, const std::string&, std::string& error) {
+            error = "disk full";
+            return false;
+        });
+        ASSERT_TRUE(failing->Open(PathOf("opened.xml")));
+        failing->SetModified(true);
+        EXPECT_FALSE(failing->Save(PathOf("other.mrs")));
+        EXPECT_EQ(failing->LastSaveError(), "disk full");
+        EXPECT_TRUE(failing->IsModified());
+        EXPECT_EQ(failing->PathName(), PathOf("opened.xml"));
+    }
+}
+
+TEST_F(ProfileDocument, FailedOpenKeepsTheOpenProfile) {
+    const std::pair<std::string, std::string> bad[] = {
+        {"empty", ""},
+        {"garbage", std::string("\x01\x02\xFE\x99garbage", 11)},
+        {"truncated", PlainTemplate("WTR41622").substr(0, 400)},
+        {"schema", Replaced(PlainTemplate("WTR41622"), "maxCodes=\"122\"", "maxCodes=\"many\"")},
+    };
+    auto document = Opened(PlainTemplate("WTR41622"));
+    const std::string before = document->Model().ProfileText();
+    for (const auto& [name, bytes] : bad) {
+        SCOPED_TRACE(name);
+        sink.messages.clear();
+        EXPECT_FALSE(document->Open(WriteFile(name + ".mrs", bytes)));
+        EXPECT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(document->Model().ProfileText(), before);
+        EXPECT_EQ(document->PathName(), PathOf("opened.xml"));
+    }
+}
+
+TEST_F(ProfileDocument, NewFromTemplateIsUnmodifiedWithoutPath) {
+    auto document = NewDocument();
+    ASSERT_TRUE(document->NewFromTemplate(TemplatePath("WVD51970")));
+    EXPECT_EQ(Attribute(document->RootItem().Child("factory_setting"), "model"), "WVD51970");
+    EXPECT_TRUE(document->PathName().empty());
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(document->NewFromTemplate(PathOf("missing.mrs")));
+}
+
+TEST_F(ProfileDocument, RecordHandOverBothWays) {
+    // Repeater feature disabled: the record transmits as it receives.
+    auto source = Opened(Replaced(PlainTemplate("WTR41622"), "tx_code=\"0\"", "tx_code=\"9\""));
+    VirtualCP record;
+    RadioInfo radio;
+    radio.codeplugVersion = 3;
+    ASSERT_TRUE(source->GetVirtualCPData(record, radio));
+    EXPECT_EQ(record.channels[0].tx_code, record.channels[0].rx_code);
+    EXPECT_EQ(record.numberChannels, 5);
+
+    auto target = NewDocument();
+    ASSERT_TRUE(target->NewFromTemplate(TemplatePath("WVD51922")));
+    ASSERT_TRUE(target->SetVirtualCPData(record));
+    EXPECT_EQ(Attribute(target->RootItem().Child("factory_setting"), "model"), "WTR41622");
+
+    // A record that cannot become profile text leaves the profile as it was.
+    const std::string before = target->Model().ProfileText();
+    record.serial.fill('?');
+    sink.messages.clear();
+    EXPECT_FALSE(target->SetVirtualCPData(record));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"Invalid serial number"});
+    EXPECT_EQ(target->Model().ProfileText(), before);
+}
