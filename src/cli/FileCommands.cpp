@@ -2,16 +2,51 @@
 
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
+#include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "model/RadioDataModel.h"
 #include "settings/ProductFileReader.h"
 
 CFileCommands::CFileCommands(SCliContext& context, CCliEnvironment& environment)
     : m_context(context), m_environment(environment) {}
 
+namespace {
+
+// The first detail line of a trace ("\n(source:line) detail"): where the loader saw the fault.
+std::string FirstDetail(const std::string& trace) {
+    const size_t open = trace.find("\n(");
+    const size_t close = open == std::string::npos ? open : trace.find(") ", open);
+    if (close == std::string::npos) {
+        return "";
+    }
+    const size_t end = trace.find("\n(", close);
+    return trace.substr(close + 2, end == std::string::npos ? end : end - close - 2);
+}
+
+}  // namespace
+
 bool CFileCommands::OpenChecked(const std::string& path, CProfileDocument& document) {
-    return m_environment.Checks().CheckProfile(path,
-                                               m_environment.ModelEnvironment(m_context.ui)) &&
-           document.Open(path);
+    if (m_environment.Checks().CheckProfile(path, m_environment.ModelEnvironment(m_context.ui)) &&
+        document.Open(path)) {
+        return true;
+    }
+    // Tell where an invalid profile breaks the schema: line, position and the line's text.
+    class CQuiet : public IMessageSink {
+      public:
+        void ShowMessage(const std::string& /*text*/) override {}
+    } quiet;
+    try {
+        CRadioDataModel model(m_environment.ModelEnvironment(quiet));
+        model.LoadProfile(path, true);
+    } catch (const CVelmCPSException& error) {
+        if (error.MessageId() == kMsgInvalidProfile) {
+            const std::string detail = FirstDetail(error.Trace());
+            if (!detail.empty()) {
+                m_context.ui.ShowMessage(detail);
+            }
+        }
+    }
+    return false;
 }
 
 int CFileCommands::Export() {
