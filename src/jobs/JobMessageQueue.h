@@ -26,7 +26,8 @@ class CJobMessageQueue : public IJobSink {
     // Clears messages and the end mark before the next thread starts.
     void Reset();
 
-    // The next message if one is queued; Ended when none is queued and the thread has ended.
+    // The next message if one is queued; Ended when none is queued and the thread has ended;
+    // TimedOut when nothing is there yet.
     EWait TryNext(SJobMessage& message);
     // As TryNext, waiting at most bound for a message or the end.
     EWait WaitNext(SJobMessage& message, std::chrono::milliseconds bound);

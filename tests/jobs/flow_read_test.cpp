@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <thread>
+
 #include "codeplug/MemoryMap.h"
 #include "jobs/SharedCableState.h"
 #include "support/FlowBench.h"
@@ -198,4 +201,37 @@ TEST(FlowRead, CablePulledDuringTheTransferFailsTheRead) {
     EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
     EXPECT_FALSE(result.document);
     ExpectIdle(bench);
+}
+
+namespace {
+
+// Pumps the way an event loop does: looks at the queue without blocking, between other work.
+class CPollingPump : public IJobMessagePump {
+  public:
+    CJobMessageQueue::EWait Next(CJobMessageQueue& queue, SJobMessage& message) override {
+        for (int i = 0; i < 20000; ++i) {
+            ++looks;
+            const CJobMessageQueue::EWait wait = queue.TryNext(message);
+            if (wait != CJobMessageQueue::EWait::TimedOut) {
+                return wait;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return CJobMessageQueue::EWait::TimedOut;
+    }
+    int looks = 0;
+};
+
+}  // namespace
+
+TEST(FlowRead, RunsWithAnInjectedPump) {
+    SFlowBench bench("WVD51922");
+    CPollingPump pump;
+    CTransferFlow flow({bench.session, bench.ui, *bench.checks,
+                        [&] { return std::shared_ptr<ICableDriver>(bench.driver); },
+                        [&] { return bench.NewDocument(); }, &pump, &bench.clock});
+    STransferResult result = flow.Read(nullptr);
+    EXPECT_EQ(result.outcome, ETransferOutcome::Succeeded);
+    EXPECT_TRUE(result.document);
+    EXPECT_GT(pump.looks, 0);
 }
