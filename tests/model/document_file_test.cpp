@@ -264,3 +264,14 @@ TEST_F(ProfileDocument, RecordHandOverBothWays) {
     EXPECT_EQ(sink.messages, std::vector<std::string>{"Invalid serial number"});
     EXPECT_EQ(target->Model().ProfileText(), before);
 }
+
+TEST_F(ProfileDocument, SavingThroughALinkReplacesTheFileItPointsTo) {
+    auto document = Opened(PlainTemplate("WTR41622"));
+    const std::string target = WriteFile("target.mrs", "old");
+    const std::string link = PathOf("link.mrs");
+    std::filesystem::create_symlink(target, link);
+
+    ASSERT_TRUE(document->Save(link)) << document->LastSaveError();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadAll(target).substr(0, 2), "\xFF\xFE");
+}
