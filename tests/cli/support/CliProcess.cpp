@@ -86,6 +86,11 @@ SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& 
     const std::string outPath = streams.Path("out");
     const std::string errPath = streams.Path("err");
     WriteFile(inPath, options.input);
+    // A runtime folder of its own, so that the cable lock of instances running beside the test
+    // (other tests, a person's programmer) is never waited for.
+    const std::string runtimePath = streams.Path("run");
+    std::filesystem::create_directories(runtimePath);
+    std::filesystem::permissions(runtimePath, std::filesystem::perms::owner_all);
     std::vector<std::string> args = arguments;
     std::vector<char*> argv = Argv(kCli, args);
 
@@ -97,6 +102,7 @@ SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& 
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        ::setenv("XDG_RUNTIME_DIR", runtimePath.c_str(), 1);
         if (options.fileLimit) {
             // A write past the limit fails with EFBIG instead of killing the program.
             ::signal(SIGXFSZ, SIG_IGN);

@@ -1,0 +1,243 @@
+
+// Times velmcps-cli read and write against velmcps-radiosim paced at 16406 baud on a
+// pseudo-terminal, and the load-validate-save of a 19-channel profile in process. The wire-time
+// bound of a command is that of the same jobs replayed against the in-process simulated radio
+// with the bytes counted; the restart's settling wait is taken off the measured time.
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/CliEnvironment.h"
+#include "codeplug/VirtualCP.h"
+#include "jobs/RadioProgrammer.h"
+#include "link/UsbCable.h"
+#include "sim/RadioImageFactory.h"
+#include "sim/RadioSimulator.h"
+#include "sim/SimulatedCableDriver.h"
+#include "support/ByteCountingDriver.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const kModel = "WVD51922";
+
+class CNoPauseClock : public IClock {
+  public:
+    void SleepMs(uint32_t /*ms*/) override {}
+    uint64_t NowMs() override { return 0; }
+};
+
+class CPrintSink : public IMessageSink {
+  public:
+    void ShowMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+};
+
+double Ms(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Runs program with args, output thrown away; the wall time in ms, negative on failure.
+double TimeProgram(const std::string& program, std::vector<std::string> args) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return -1;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const double ms = Ms(std::chrono::steady_clock::now() - start);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// velmcps-radiosim on a pseudo-terminal, killed when the object goes.
+class CRadiosim {
+  public:
+    // turnaroundMs: the radio's pause before each answer.
+    explicit CRadiosim(const std::string& turnaroundMs) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{VELM_RADIOSIM, "--model",      kModel,
+                                      "--pace",      "--turnaround", turnaroundMs};
+        std::vector<char*> argv;
+        for (std::string& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, VELM_RADIOSIM, &actions, nullptr, argv.data(), environ) != 0) {
+            m_pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        std::string line;
+        pollfd fd{out[0], POLLIN, 0};
+        char c = 0;
+        while (m_pid > 0 && ::poll(&fd, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') {
+            line += c;
+        }
+        ::close(out[0]);
+        m_port = line;
+    }
+    ~CRadiosim() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    CRadiosim(const CRadiosim&) = delete;
+    CRadiosim& operator=(const CRadiosim&) = delete;
+    const std::string& Port() const { return m_port; }
+
+  private:
+    pid_t m_pid = -1;
+    std::string m_port;
+};
+
+// The wire bytes of a read command and of a write command: radio information, start
+// programming, the read or write job and the restart.
+struct SCommandBytes {
+    uint64_t read = 0;
+    uint64_t write = 0;
+};
+
+SCommandBytes ReplayCommands() {
+    auto radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(kModel));
+    auto driver =
+        std::make_shared<CByteCountingDriver>(std::make_shared<CSimulatedCableDriver>(radio));
+    CUsbCable::SetCableIndex(0);
+    CNoPauseClock clock;
+    CRadioProgrammer programmer(driver, clock);
+    RadioInfo info;
+    VirtualCP record;
+    SCommandBytes bytes;
+    programmer.RadioInformationJob(info);
+    programmer.StartProgrammingJob();
+    programmer.ReadJob(record);
+    programmer.RestartJob();
+    bytes.read = driver->WireBytes();
+    driver->Reset();
+    programmer.RadioInformationJob(info);
+    programmer.StartProgrammingJob();
+    programmer.WriteJob(record);
+    programmer.RestartJob();
+    bytes.write = driver->WireBytes();
+    return bytes;
+}
+
+void PrintRatio(const char* name, double measuredMs, uint64_t bytes) {
+    const double bound = WireTimeMs(bytes, CUsbCable::kBaudRate);
+    const double working = measuredMs - CRadioProgrammer::kRestartSettleMs;
+    std::printf("%s_ms: %.1f\n", name, measuredMs);
+    std::printf("%s_bound_ms: %.1f\n", name, bound);
+    std::printf("%s_ratio: %.3f\n", name, working / bound);
+}
+
+// Mean time of loading, validating and saving a 19-channel profile, in ms.
+double ProfileRoundTripMs(const std::string& folder) {
+    CPrintSink sink;
+    CCliEnvironment environment(sink);
+    if (!environment.Load()) {
+        return -1;
+    }
+    auto radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(kModel));
+    CNoPauseClock clock;
+    CRadioProgrammer programmer(std::make_shared<CSimulatedCableDriver>(radio), clock);
+    VirtualCP record;
+    programmer.ReadJob(record);
+    const std::string source = folder + "/nineteen.mrs";
+    const std::string target = folder + "/saved.mrs";
+    auto made = environment.NewDocument(sink);
+    if (!made->NewFromRecord(record) || !SaveDocument(*made, source, sink)) {
+        return -1;
+    }
+    constexpr int kRounds = 20;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        auto document = environment.NewDocument(sink);
+        if (!document->Open(source) || !SaveDocument(*document, target, sink)) {
+            return -1;
+        }
+    }
+    return Ms(std::chrono::steady_clock::now() - start) / kRounds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("velm-cli-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "run");
+    std::filesystem::permissions(folder / "run", std::filesystem::perms::owner_all);
+    // A runtime folder of its own: the cable lock of other running instances (a test run
+    // beside the benchmark) would otherwise be waited for and timed.
+    ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+    int status = 0;
+    {
+        const SCommandBytes bytes = ReplayCommands();
+        // The simulator's usual 2 ms turnaround, and none: the second shows what the program
+        // itself adds (start-up, product data, saving) beyond the radio's pauses.
+        for (const char* turnaround : {"2", "0"}) {
+            CRadiosim radiosim(turnaround);
+            const std::string profile = (folder / "radio.mrs").string();
+            const double readMs =
+                radiosim.Port().empty()
+                    ? -1
+                    : TimeProgram(VELM_CLI, {"read", "--port", radiosim.Port(), profile});
+            const double writeMs =
+                readMs < 0 ? -1
+                           : TimeProgram(VELM_CLI, {"write", "--port", radiosim.Port(), profile});
+            if (readMs < 0 || writeMs < 0) {
+                std::fprintf(stderr, "velmcps-cli against velmcps-radiosim failed\n");
+                status = 1;
+                break;
+            }
+            const std::string suffix = std::string(turnaround) == "2" ? "" : "_turnaround0";
+            PrintRatio(("cli_read" + suffix).c_str(), readMs, bytes.read);
+            PrintRatio(("cli_write" + suffix).c_str(), writeMs, bytes.write);
+        }
+        const double roundTrip = ProfileRoundTripMs(folder.string());
+        if (roundTrip < 0) {
+            std::fprintf(stderr, "profile round trip failed\n");
+            status = 1;
+        } else {
+            std::printf("profile_roundtrip_ms: %.2f\n", roundTrip);
+        }
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return status;
+}
