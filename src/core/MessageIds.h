@@ -91,3 +91,4 @@ inline constexpr uint32_t kMsgInvalidCustomTone = 5134;
 inline constexpr uint32_t kMsgInvalidCustomDigitalCode = 5135;
 inline constexpr uint32_t kMsgTreeRootText = 5136;
 inline constexpr uint32_t kMsgApplicationTitle = 5137;
+inline constexpr uint32_t kMsgDeviceOperationRunning = 5138;

@@ -103,10 +103,23 @@ CTransferFlow::EJobEnd CTransferFlow::RunJobThread(
     return end;
 }
 
+bool CTransferFlow::BeginOperation() {
+    // The windows of every instance keep their device commands disabled while the shared busy
+    // word is set; a flow started from elsewhere honours it the same way.
+    if (m_deps.session.jobRunning || CSharedCableState::Instance().Get(kWordBusy) != 0) {
+        m_deps.ui.ShowMessage(LoadString(kMsgDeviceOperationRunning));
+        return false;
+    }
+    m_deps.session.jobRunning = true;
+    SetSharedBusy(true);
+    return true;
+}
+
 CTransferFlow::EJobEnd CTransferFlow::RunRadioInformation() {
     CDeviceSession& session = m_deps.session;
-    session.jobRunning = true;
-    SetSharedBusy(true);
+    if (!BeginOperation()) {
+        return EJobEnd::Busy;
+    }
     std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
     if (!driver) {
         session.ClearBusy();
@@ -219,6 +232,8 @@ ETransferOutcome CTransferFlow::OutcomeOf(EJobEnd end) {
             return ETransferOutcome::Succeeded;
         case EJobEnd::Refused:
             return ETransferOutcome::Refused;
+        case EJobEnd::Busy:
+            return ETransferOutcome::CheckFailed;
         case EJobEnd::Failed:
             break;
     }
@@ -338,8 +353,11 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
 
 STransferResult CTransferFlow::Reset() {
     CDeviceSession& session = m_deps.session;
-    session.jobRunning = true;
-    SetSharedBusy(true);
+    if (!BeginOperation()) {
+        STransferResult busy;
+        busy.outcome = ETransferOutcome::CheckFailed;
+        return busy;
+    }
     std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
     if (!driver) {
         ShowJobFailure(-1);

@@ -70,8 +70,11 @@ class CTransferFlow {
     STransferResult Reset();
 
   private:
-    enum class EJobEnd { Succeeded, Failed, Refused };
+    enum class EJobEnd { Succeeded, Failed, Refused, Busy };
 
+    // Marks the operation busy; false, after telling the person, when a device operation
+    // already runs in this or another running instance.
+    bool BeginOperation();
     // Marks the operation busy and runs the radio-information thread to its end.
     EJobEnd RunRadioInformation();
     // The progress of a read or a write, from the dialog's opening to the thread's end.

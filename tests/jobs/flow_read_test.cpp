@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "codeplug/MemoryMap.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
 #include "jobs/SharedCableState.h"
 #include "support/FlowBench.h"
 
@@ -234,4 +236,24 @@ TEST(FlowRead, RunsWithAnInjectedPump) {
     EXPECT_EQ(result.outcome, ETransferOutcome::Succeeded);
     EXPECT_TRUE(result.document);
     EXPECT_GT(pump.looks, 0);
+}
+
+TEST(FlowRead, OperationOfAnotherInstanceKeepsTheRadioUntouched) {
+    SFlowBench bench("WVD51922");
+    CSharedCableState::Instance().Set(kWordBusy, 1);  // another instance is transferring
+    const uint32_t requestsBefore =
+        bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; });
+
+    EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(bench.ui.messages,
+              std::vector<std::string>(2, LoadString(kMsgDeviceOperationRunning)));
+    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }),
+              requestsBefore);
+    // The other instance's busy word is its own to clear.
+    EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 1u);
+    EXPECT_FALSE(bench.session.jobRunning);
+
+    CSharedCableState::Instance().Set(kWordBusy, 0);
+    EXPECT_TRUE(bench.flow->Read(nullptr).Succeeded());
 }
