@@ -121,6 +121,10 @@ int CDeviceCommands::Info() {
     m_selector.Select(m_context.options);
     CRadioProgrammer programmer(m_selector.Current());
     COutcomeSink sink;
+    if (CSharedCableState::Instance().Get(kWordBusy) != 0) {
+        m_context.ui.ShowMessage(LoadString(kMsgDeviceOperationRunning));
+        return CCliError::kExitFailure;
+    }
     m_session.jobRunning = true;
     SetSharedBusy(true);
     std::thread job =
