@@ -51,7 +51,7 @@ class CProductQueries {
 };
 
 // Message 310 through sink; with the region's name from the table when it has one, followed
-// by a blank and string 5115 ("Please use the "%s".") filled with that name.
+// by a blank and string 503 ("Please use the "%s".") filled with that name.
 void ShowUnsupportedRegion(int regionCode, const ModelRegionTable& table, IMessageSink& sink);
 
 // A decimal integer as the model-region codes are read: leading white space and a sign
