@@ -202,18 +202,46 @@ bool CDataItem::GetScriptHandler(xmlNodePtr node, const std::string& hook,
 
 namespace {
 
-// Runs a rule function; any failure becomes 131 with the operation's failure text.
-QJSValue CallHook(CScriptHost* script, const std::string& function, const QJSValueList& arguments,
-                  const std::string& failureText, const char* operation) {
-    QJSValue result;
-    if (script == nullptr ||
-        script->Call(function, arguments, result) != CScriptHost::CallStatus::Ok) {
-        VELM_RAISE(kMsgUnknownError, failureText, Source(operation));
-    }
-    return result;
+// What a failed rule call reports: the operation's name for the hook and the element it ran on.
+std::string HookFailure(const char* hook, const std::string& element) {
+    return std::string("Invoke script function failed\nfunction name=") + hook + ",Node=" + element;
 }
 
 }  // namespace
+
+CDataItem::HookResult CDataItem::CallRuleHook(const std::string& function,
+                                              const HookArguments& arguments,
+                                              const std::string& failure,
+                                              const char* operation) const {
+    if (m_script == nullptr) {
+        VELM_RAISE(kMsgUnknownError, failure, Source(operation));
+    }
+    QJSValue messageRef = m_script->NewRef(0);
+    QJSValue styleRef = m_script->NewRef(0);
+    HookResult result;
+    if (m_script->Call(function, arguments(*m_script, messageRef, styleRef), result.value) !=
+        CScriptHost::CallStatus::Ok) {
+        VELM_RAISE(kMsgUnknownError, failure, Source(operation));
+    }
+    result.messageId = CScriptHost::RefValue(messageRef);
+    result.style = CScriptHost::RefValue(styleRef);
+    return result;
+}
+
+bool CDataItem::AskElementRule(const char* hook) const {
+    xmlNodePtr node = Checked(hook);
+    std::string function;
+    if (!GetScriptHandler(node, hook, function)) {
+        return false;
+    }
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue&, const QJSValue&) {
+            return QJSValueList{script.Node(node)};
+        },
+        HookFailure(hook, ElementName()), hook);
+    return ToBoolean(result.value);
+}
 
 int CDataItem::SetAttributeValue(const std::string& name, const QVariant& value, int& messageId,
                                  int context, int& style) {
@@ -229,35 +257,22 @@ int CDataItem::SetAttributeValue(const std::string& name, const QVariant& value,
         xmlSetNsProp(node, nullptr, AsXmlChar(name.c_str()), AsXmlChar(StoredText(value).c_str()));
         return 0;
     }
-    std::string failure =
-        "Invoke script function failed\nfunction name=SetAttributeValue,Node=" + ElementName() +
-        " Attribute=" + name + " Value=" + value.toString().toStdString();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("SetAttributeValue"));
-    }
-    QJSValue messageRef = m_script->NewRef(0);
-    QJSValue styleRef = m_script->NewRef(0);
-    QJSValue result = CallHook(m_script, function,
-                               {m_script->Node(node), m_script->Attribute(attribute),
-                                m_script->Value(value), messageRef, QJSValue(context), styleRef},
-                               failure, "SetAttributeValue");
-    messageId = CScriptHost::RefValue(messageRef);
-    style = CScriptHost::RefValue(styleRef);
-    return ToInt32(result);
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue& messageRef, const QJSValue& styleRef) {
+            return QJSValueList{script.Node(node), script.Attribute(attribute), script.Value(value),
+                                messageRef,        QJSValue(context),           styleRef};
+        },
+        HookFailure("SetAttributeValue", ElementName()) + " Attribute=" + name +
+            " Value=" + value.toString().toStdString(),
+        "SetAttributeValue");
+    messageId = result.messageId;
+    style = result.style;
+    return ToInt32(result.value);
 }
 
 bool CDataItem::CanAddChild() const {
-    xmlNodePtr node = Checked("CanAddChild");
-    std::string function;
-    if (!GetScriptHandler(node, "CanAddChild", function)) {
-        return false;
-    }
-    std::string failure =
-        "Invoke script function failed\nfunction name=CanAddChild,Node=" + ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("CanAddChild"));
-    }
-    return ToBoolean(CallHook(m_script, function, {m_script->Node(node)}, failure, "CanAddChild"));
+    return AskElementRule("CanAddChild");
 }
 
 void CDataItem::AddNewChild(CDataItem& child) {
@@ -267,13 +282,13 @@ void CDataItem::AddNewChild(CDataItem& child) {
     if (!GetScriptHandler(node, "OnAddNew", function)) {
         return;
     }
-    std::string failure =
-        "Invoke script function failed\nfunction name=OnAddNew,Node=" + ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("AddNewChild"));
-    }
-    QJSValue result = CallHook(m_script, function, {m_script->Node(node)}, failure, "AddNewChild");
-    if (xmlNodePtr added = CScriptHost::NodeOf(result)) {
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue&, const QJSValue&) {
+            return QJSValueList{script.Node(node)};
+        },
+        HookFailure("OnAddNew", ElementName()), "AddNewChild");
+    if (xmlNodePtr added = CScriptHost::NodeOf(result.value)) {
         child = CDataItem(added, m_script, m_schema);
     }
 }
@@ -297,35 +312,20 @@ int CDataItem::RemoveChildByIndex(int index, int& messageId, int context, int& s
         }
         return 0;
     }
-    std::string failure =
-        "Invoke script function failed\nfunction name=OnDelete,Node=" + child.ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("RemoveChildByIndex"));
-    }
-    QJSValue messageRef = m_script->NewRef(0);
-    QJSValue styleRef = m_script->NewRef(0);
-    QJSValue result = CallHook(
-        m_script, function,
-        {m_script->Node(child.m_node), QJSValue(index), messageRef, QJSValue(context), styleRef},
-        failure, "RemoveChildByIndex");
-    messageId = CScriptHost::RefValue(messageRef);
-    style = CScriptHost::RefValue(styleRef);
-    return ToInt32(result);
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue& messageRef, const QJSValue& styleRef) {
+            return QJSValueList{script.Node(child.m_node), QJSValue(index), messageRef,
+                                QJSValue(context), styleRef};
+        },
+        HookFailure("OnDelete", child.ElementName()), "RemoveChildByIndex");
+    messageId = result.messageId;
+    style = result.style;
+    return ToInt32(result.value);
 }
 
 bool CDataItem::CanDeleteChild() const {
-    xmlNodePtr node = Checked("CanDeleteChild");
-    std::string function;
-    if (!GetScriptHandler(node, "CanDeleteChild", function)) {
-        return false;
-    }
-    std::string failure =
-        "Invoke script function failed\nfunction name=CanDeleteChild,Node=" + ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("CanDeleteChild"));
-    }
-    return ToBoolean(
-        CallHook(m_script, function, {m_script->Node(node)}, failure, "CanDeleteChild"));
+    return AskElementRule("CanDeleteChild");
 }
 
 bool CDataItem::AddFrequency(uint32_t frequency, unsigned bandwidth, unsigned power,
@@ -335,18 +335,17 @@ bool CDataItem::AddFrequency(uint32_t frequency, unsigned bandwidth, unsigned po
     if (!GetScriptHandler(node, "OnAddNewFrequency", function)) {
         return false;
     }
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, "Error: AddFrequency", Source("AddFrequency"));
-    }
-    QJSValue messageRef = m_script->NewRef(0);
-    QJSValue styleRef = m_script->NewRef(0);
-    QJSValue result = CallHook(m_script, function,
-                               {m_script->Node(node), QJSValue(frequency), QJSValue(bandwidth),
-                                QJSValue(power), QJSValue(compander), messageRef, styleRef},
-                               "Error: AddFrequency", "AddFrequency");
-    messageId = CScriptHost::RefValue(messageRef);
-    style = CScriptHost::RefValue(styleRef);
-    return ToInt32(result) == 0;
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue& messageRef, const QJSValue& styleRef) {
+            return QJSValueList{script.Node(node), QJSValue(frequency), QJSValue(bandwidth),
+                                QJSValue(power),   QJSValue(compander), messageRef,
+                                styleRef};
+        },
+        "Error: AddFrequency", "AddFrequency");
+    messageId = result.messageId;
+    style = result.style;
+    return ToInt32(result.value) == 0;
 }
 
 bool CDataItem::CanDeleteFrequency(unsigned index) const {
@@ -355,13 +354,13 @@ bool CDataItem::CanDeleteFrequency(unsigned index) const {
     if (!GetScriptHandler(node, "CanDeleteChild", function)) {
         return false;
     }
-    std::string failure =
-        "Invoke script function failed\nfunction name=CanDeleteChild,Node=" + ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("CanDeleteFrequency"));
-    }
-    return ToBoolean(CallHook(m_script, function, {m_script->Node(node), QJSValue(index)}, failure,
-                              "CanDeleteFrequency"));
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue&, const QJSValue&) {
+            return QJSValueList{script.Node(node), QJSValue(index)};
+        },
+        HookFailure("CanDeleteChild", ElementName()), "CanDeleteFrequency");
+    return ToBoolean(result.value);
 }
 
 int CDataItem::SetFreqAttributeValue(const QVariant& index, const QVariant& frequency,
@@ -375,22 +374,23 @@ int CDataItem::SetFreqAttributeValue(const QVariant& index, const QVariant& freq
     if (!GetScriptHandler(node, "SetFreqAttr", function)) {
         return 1;
     }
-    std::string failure =
-        "Invoke script function failed\nfunction name=SetFreqAttributeValue,Node=" + ElementName();
-    if (m_script == nullptr) {
-        VELM_RAISE(kMsgUnknownError, failure, Source("SetFreqAttributeValue"));
-    }
-    QJSValue messageRef = m_script->NewRef(0);
-    QJSValue styleRef = m_script->NewRef(0);
-    QJSValue result =
-        CallHook(m_script, function,
-                 {m_script->Node(node), m_script->Value(index), m_script->Value(frequency),
-                  m_script->Value(bandwidth), m_script->Value(power), m_script->Value(compander),
-                  messageRef, styleRef, QJSValue(context)},
-                 failure, "SetFreqAttributeValue");
-    messageId = CScriptHost::RefValue(messageRef);
-    style = CScriptHost::RefValue(styleRef);
-    return ToInt32(result);
+    HookResult result = CallRuleHook(
+        function,
+        [&](CScriptHost& script, const QJSValue& messageRef, const QJSValue& styleRef) {
+            return QJSValueList{script.Node(node),
+                                script.Value(index),
+                                script.Value(frequency),
+                                script.Value(bandwidth),
+                                script.Value(power),
+                                script.Value(compander),
+                                messageRef,
+                                styleRef,
+                                QJSValue(context)};
+        },
+        HookFailure("SetFreqAttributeValue", ElementName()), "SetFreqAttributeValue");
+    messageId = result.messageId;
+    style = result.style;
+    return ToInt32(result.value);
 }
 
 int CDataItem::ProcessChannelName(std::string& profileText) {

@@ -3,11 +3,13 @@
 // nothing and must not outlive the CRadioDataModel that gave out the root handle.
 #pragma once
 
+#include <QJSValue>
 #include <QVariant>
 
 #include <libxml/tree.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CScriptHost;
@@ -62,6 +64,25 @@ class CDataItem {
     void ResetSubRegion();
 
   private:
+    // A rule function's return value and the message id and style it left in its
+    // by-reference arguments.
+    struct HookResult {
+        QJSValue value;
+        int messageId = 0;
+        int style = 0;
+    };
+    // Makes a rule function's argument list on the engine; messageRef and styleRef are the
+    // by-reference integers, placed where that function expects them (or left out).
+    using HookArguments = std::function<QJSValueList(
+        CScriptHost& script, const QJSValue& messageRef, const QJSValue& styleRef)>;
+
+    // Calls the rule function with the arguments made on the engine. Without an engine, or
+    // when the call fails, raises 131 with failure as detail and operation as source.
+    HookResult CallRuleHook(const std::string& function, const HookArguments& arguments,
+                            const std::string& failure, const char* operation) const;
+    // A yes/no question to the element's rule function for hook, which names the operation
+    // too ("CanAddChild", "CanDeleteChild"); no when the element has no such hook.
+    bool AskElementRule(const char* hook) const;
     xmlNodePtr Checked(const char* operation) const;
     xmlAttrPtr FindAttribute(const std::string& name) const;
     std::string ElementName() const;

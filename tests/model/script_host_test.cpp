@@ -2,6 +2,8 @@
 // errors and by-reference results, seen through CDataItem on a real template.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "model/ScriptHost.h"
@@ -58,6 +60,53 @@ TEST(ScriptHost, MissingFunctionFailsWith131AndNoScriptErrorReport) {
                                  "Value=ABC"),
                   std::string::npos);
     }
+    EXPECT_TRUE(loaded.sink.messages.empty());
+}
+
+TEST(ScriptHost, EveryHookWithoutItsFunctionRaises131NamingHookAndElement) {
+    Loaded loaded("var unrelated = 1;");
+    CDataItem channels = loaded.model->RootItem().Child("channels");
+    CDataItem frequencies = loaded.model->RootItem().Child("frequencies");
+    int message = -1, style = -1;
+    struct Case {
+        const char* operation;
+        std::function<void()> call;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"CanAddChild", [&] { channels.CanAddChild(); },
+         "Invoke script function failed\nfunction name=CanAddChild,Node=channels"},
+        {"AddNewChild",
+         [&] {
+             CDataItem added;
+             channels.AddNewChild(added);
+         },
+         "Invoke script function failed\nfunction name=OnAddNew,Node=channels"},
+        {"RemoveChildByIndex", [&] { channels.RemoveChildByIndex(0, message, 0, style); },
+         "Invoke script function failed\nfunction name=OnDelete,Node=channel"},
+        {"CanDeleteChild", [&] { channels.CanDeleteChild(); },
+         "Invoke script function failed\nfunction name=CanDeleteChild,Node=channels"},
+        {"AddFrequency", [&] { frequencies.AddFrequency(462562500, 0, 0, 0, message, style); },
+         "Error: AddFrequency"},
+        {"CanDeleteFrequency", [&] { frequencies.CanDeleteFrequency(1); },
+         "Invoke script function failed\nfunction name=CanDeleteChild,Node=frequencies"},
+        {"SetFreqAttributeValue",
+         [&] { frequencies.SetFreqAttributeValue(0, 462562500u, 0, 0, 0, message, style, 0); },
+         "Invoke script function failed\nfunction name=SetFreqAttributeValue,Node=frequencies"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.operation << ": no exception";
+        } catch (const CVelmCPSException& e) {
+            EXPECT_EQ(e.MessageId(), 131u) << c.operation;
+            const std::string where = std::string("(CDataItem::") + c.operation + ":";
+            EXPECT_NE(e.Trace().find(where), std::string::npos) << e.Trace();
+            EXPECT_NE(e.Trace().find(std::string(") ") + c.failure), std::string::npos)
+                << e.Trace();
+        }
+    }
+    EXPECT_EQ(channels.GetChildCount(), loaded.model->RootItem().Child("channels").GetChildCount());
     EXPECT_TRUE(loaded.sink.messages.empty());
 }
 
