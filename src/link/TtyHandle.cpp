@@ -87,6 +87,55 @@ int RemainingMs(std::chrono::steady_clock::time_point deadline) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
+// Moves count bytes through step (one non-blocking read or write of the bytes from offset
+// done on), waiting with poll for event while the tty is not ready, for timeoutMs at most.
+// Returns 0, or the errno that stopped it; running out of time is no error and leaves done
+// short of count. hangUpOnEmpty: a call that moves nothing right after poll reported the tty
+// ready means the line hung up (EIO), as a read at the end of a closed line does.
+template <typename Step>
+int MoveBytes(int fd, short event, uint32_t timeoutMs, bool hangUpOnEmpty, uint32_t count,
+              uint32_t& done, Step step) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool polledReady = false;
+    while (done < count) {
+        const ssize_t n = step(done);
+        if (n > 0) {
+            done += static_cast<uint32_t>(n);
+            polledReady = false;
+            continue;
+        }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN) {
+            return errno;
+        }
+        if (n == 0 && polledReady && hangUpOnEmpty) {
+            return EIO;
+        }
+        const int wait = RemainingMs(deadline);
+        if (wait == 0) {
+            break;  // timed out: a short count, not an error
+        }
+        pollfd p{fd, event, 0};
+        const int ready = ::poll(&p, 1, wait);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (ready == 0) {
+            break;
+        }
+        if ((p.revents & event) == 0) {
+            return (p.revents & POLLNVAL) != 0 ? EBADF : EIO;
+        }
+        polledReady = true;
+    }
+    return 0;
+}
+
 }  // namespace
 
 uint32_t CTtyHandle::Open(const std::string& path, std::unique_ptr<ICableHandle>& handle,
@@ -264,46 +313,10 @@ uint32_t CTtyHandle::Read(uint8_t* buffer, uint32_t count, uint32_t& got) {
     if (m_fd < 0) {
         return kCableInvalidHandle;
     }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_readTimeoutMs);
-    bool polledReadable = false;
-    while (got < count) {
-        const ssize_t n = ::read(m_fd, buffer + got, count - got);
-        if (n > 0) {
-            got += static_cast<uint32_t>(n);
-            polledReadable = false;
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN) {
-            return Fail(errno);
-        }
-        if (n == 0 && polledReadable) {
-            return Fail(EIO);  // readable yet nothing to read: the line hung up
-        }
-        const int wait = RemainingMs(deadline);
-        if (wait == 0) {
-            break;  // timed out: a short count, not an error
-        }
-        pollfd p{m_fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, wait);
-        if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Fail(errno);
-        }
-        if (ready == 0) {
-            break;
-        }
-        if ((p.revents & POLLIN) == 0) {
-            return Fail((p.revents & POLLNVAL) != 0 ? EBADF : EIO);
-        }
-        polledReadable = true;
-    }
-    return kCableOk;
+    const int error =
+        MoveBytes(m_fd, POLLIN, m_readTimeoutMs, true, count, got,
+                  [&](uint32_t done) { return ::read(m_fd, buffer + done, count - done); });
+    return error == 0 ? kCableOk : Fail(error);
 }
 
 uint32_t CTtyHandle::Write(const uint8_t* buffer, uint32_t count, uint32_t& written) {
@@ -311,38 +324,8 @@ uint32_t CTtyHandle::Write(const uint8_t* buffer, uint32_t count, uint32_t& writ
     if (m_fd < 0) {
         return kCableInvalidHandle;
     }
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(m_writeTimeoutMs);
-    while (written < count) {
-        const ssize_t n = ::write(m_fd, buffer + written, count - written);
-        if (n > 0) {
-            written += static_cast<uint32_t>(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN) {
-            return Fail(errno);
-        }
-        const int wait = RemainingMs(deadline);
-        if (wait == 0) {
-            break;
-        }
-        pollfd p{m_fd, POLLOUT, 0};
-        const int ready = ::poll(&p, 1, wait);
-        if (ready < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return Fail(errno);
-        }
-        if (ready == 0) {
-            break;
-        }
-        if ((p.revents & POLLOUT) == 0) {
-            return Fail((p.revents & POLLNVAL) != 0 ? EBADF : EIO);
-        }
-    }
-    return kCableOk;
+    const int error =
+        MoveBytes(m_fd, POLLOUT, m_writeTimeoutMs, false, count, written,
+                  [&](uint32_t done) { return ::write(m_fd, buffer + done, count - done); });
+    return error == 0 ? kCableOk : Fail(error);
 }
