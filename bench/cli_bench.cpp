@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +21,7 @@
 
 #include "cli/CliEnvironment.h"
 #include "codeplug/VirtualCP.h"
+#include "common/RadiosimProcess.h"
 #include "jobs/RadioProgrammer.h"
 #include "link/UsbCable.h"
 #include "sim/RadioImageFactory.h"
@@ -76,55 +75,6 @@ double TimeProgram(const std::string& program, std::vector<std::string> args) {
     const double ms = Ms(std::chrono::steady_clock::now() - start);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
-
-// velmcps-radiosim on a pseudo-terminal, killed when the object goes.
-class CRadiosim {
-  public:
-    // turnaroundMs: the radio's pause before each answer.
-    explicit CRadiosim(const std::string& turnaroundMs) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{VELM_RADIOSIM, "--model",      kModel,
-                                      "--pace",      "--turnaround", turnaroundMs};
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, VELM_RADIOSIM, &actions, nullptr, argv.data(), environ) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        std::string line;
-        pollfd fd{out[0], POLLIN, 0};
-        char c = 0;
-        while (m_pid > 0 && ::poll(&fd, 1, 10000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        ::close(out[0]);
-        m_port = line;
-    }
-    ~CRadiosim() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    CRadiosim(const CRadiosim&) = delete;
-    CRadiosim& operator=(const CRadiosim&) = delete;
-    const std::string& Port() const { return m_port; }
-
-  private:
-    pid_t m_pid = -1;
-    std::string m_port;
-};
 
 // The wire bytes of a read command and of a write command: radio information, start
 // programming, the read or write job and the restart.
@@ -211,7 +161,8 @@ int main(int argc, char** argv) {
         // The simulator's usual 2 ms turnaround, and none: the second shows what the program
         // itself adds (start-up, product data, saving) beyond the radio's pauses.
         for (const char* turnaround : {"2", "0"}) {
-            CRadiosim radiosim(turnaround);
+            // The radio's pause before each answer is the turnaround.
+            CRadiosimProcess radiosim({"--model", kModel, "--pace", "--turnaround", turnaround});
             const std::string profile = (folder / "radio.mrs").string();
             const double readMs =
                 radiosim.Port().empty()

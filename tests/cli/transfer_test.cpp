@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "codeplug/MemoryMap.h"
+#include "common/RadiosimProcess.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "sim/RadioImageFactory.h"
@@ -27,7 +28,7 @@ struct SRadio {
         SaveImage(image, imagePath);
         std::vector<std::string> args{"--image", imagePath, "--dump", dumpPath};
         args.insert(args.end(), extra.begin(), extra.end());
-        process.emplace(args);
+        process.emplace(args, CRadiosimProcess::EStderr::Discard);
     }
     const std::string& Port() const { return process->Port(); }
     CRadioImage Dumped() {
@@ -99,7 +100,10 @@ TEST(CliTransfer, PasswordGate) {
         SCOPED_TRACE(run.err);
         EXPECT_EQ(run.status, c.status);
         if (c.message != 0) {
-            EXPECT_NE(run.err.find(LoadString(c.message)), std::string::npos);
+            const std::string text = LoadString(c.message);
+            const size_t first = run.err.find(text);
+            EXPECT_NE(first, std::string::npos);
+            EXPECT_EQ(run.err.find(text, first + 1), std::string::npos) << "said twice";
         }
         EXPECT_EQ(std::filesystem::exists(folder.Path("r.mrs")), c.status == 0);
     }

@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,111 +11,19 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/RadiosimProcess.h"
 #include "sim/RadioImageFile.h"
 #include "support/SimTestHelpers.h"
 
-extern char** environ;
-
 namespace {
 
-const char* const kProgram = VELM_BINARY_DIR "/src/sim/velmcps-radiosim";
 const Bytes kReadStatus{0xF2, 0x23, 0x09, 0xE1};
-
-// The program running with stdout on a pipe and stderr in a file; killed if still running
-// when the test ends.
-class CRadiosim {
-  public:
-    explicit CRadiosim(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            ADD_FAILURE() << "pipe";
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv{const_cast<char*>(kProgram)};
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&m_pid, kProgram, &actions, nullptr, argv.data(), environ) != 0) {
-            m_pid = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        m_out = out[0];
-    }
-    ~CRadiosim() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_out >= 0) {
-            ::close(m_out);
-        }
-        std::filesystem::remove(errPath);
-    }
-
-    // The first line of stdout, or "" when none came within 10 s.
-    std::string FirstLine() {
-        std::string line;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            pollfd fd{m_out, POLLIN, 0};
-            if (::poll(&fd, 1, 100) <= 0) {
-                continue;
-            }
-            char c = 0;
-            if (::read(m_out, &c, 1) != 1) {
-                break;
-            }
-            if (c == '\n') {
-                return line;
-            }
-            line += c;
-        }
-        return {};
-    }
-
-    // Waits at most 10 s for the program to end; its exit code, or -1.
-    int Wait() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-    void Signal(int sig) { ::kill(m_pid, sig); }
-    std::string Stderr() const {
-        std::ifstream in(errPath);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    const std::string errPath = (std::filesystem::temp_directory_path() /
-                                 ("radiosim_err_" + std::to_string(::getpid()) + ".txt"))
-                                    .string();
-
-  private:
-    pid_t m_pid = -1;
-    int m_out = -1;
-};
+// The program's standard error goes to a file the test reads.
+constexpr auto kCapture = CRadiosimProcess::EStderr::Capture;
 
 // A port opened raw, as a serial program sets it up.
 class CPort {
@@ -162,7 +68,7 @@ class CPort {
 };
 
 TEST(Radiosim, AnswersReadStatusOnItsPseudoTerminal) {
-    CRadiosim sim({});
+    CRadiosimProcess sim({}, kCapture);
     const std::string path = sim.FirstLine();
     ASSERT_FALSE(path.empty()) << sim.Stderr();
     CPort port(path);
@@ -177,7 +83,8 @@ TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
     const std::string dump = (std::filesystem::temp_directory_path() /
                               ("radiosim_dump_" + std::to_string(::getpid()) + ".json"))
                                  .string();
-    CRadiosim sim({"--model", "WTR20822", "--status", "8", "--log", "--pace", "--dump", dump});
+    CRadiosimProcess sim(
+        {"--model", "WTR20822", "--status", "8", "--log", "--pace", "--dump", dump}, kCapture);
     const std::string path = sim.FirstLine();
     ASSERT_FALSE(path.empty()) << sim.Stderr();
     {
@@ -208,7 +115,7 @@ TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
 }
 
 TEST(Radiosim, ClearsExclusiveUseWhenTheHostCloses) {
-    CRadiosim sim({});
+    CRadiosimProcess sim({}, kCapture);
     const std::string path = sim.FirstLine();
     ASSERT_FALSE(path.empty());
     {
@@ -232,19 +139,19 @@ TEST(Radiosim, ClearsExclusiveUseWhenTheHostCloses) {
 }
 
 TEST(Radiosim, ExitsAfterTheIdleTimeout) {
-    CRadiosim sim({"--idle-timeout", "1"});
+    CRadiosimProcess sim({"--idle-timeout", "1"}, kCapture);
     ASSERT_FALSE(sim.FirstLine().empty());
     EXPECT_EQ(sim.Wait(), 0);
 }
 
 TEST(Radiosim, HelpAndBadArguments) {
-    CRadiosim help({"--help"});
+    CRadiosimProcess help({"--help"}, kCapture);
     EXPECT_EQ(help.FirstLine(), "usage: velmcps-radiosim [options]");
     EXPECT_EQ(help.Wait(), 0);
     const std::vector<std::vector<std::string>> bad{
         {"--status", "256"}, {"--bogus"}, {"--model", "WXX00000"}, {"--silence-after"}};
     for (const auto& args : bad) {
-        CRadiosim sim(args);
+        CRadiosimProcess sim(args, kCapture);
         EXPECT_NE(sim.Wait(), 0) << args[0];
         EXPECT_NE(sim.Stderr().find("velmcps-radiosim: "), std::string::npos);
     }

@@ -1,7 +1,6 @@
 #include "support/CliProcess.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,7 +18,6 @@
 namespace {
 
 const char* const kCli = VELM_BINARY_DIR "/src/cli/velmcps-cli";
-const char* const kRadiosim = VELM_BINARY_DIR "/src/sim/velmcps-radiosim";
 
 std::vector<char*> Argv(const char* program, std::vector<std::string>& args) {
     std::vector<char*> argv{const_cast<char*>(program)};
@@ -120,60 +118,4 @@ SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& 
     run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);
     return run;
-}
-
-CRadiosimProcess::CRadiosimProcess(std::vector<std::string> args) {
-    int out[2];
-    if (::pipe(out) != 0) {
-        return;
-    }
-    std::vector<char*> argv = Argv(kRadiosim, args);
-    m_pid = ::fork();
-    if (m_pid == 0) {
-        ::dup2(out[1], 1);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 2);
-        ::close(out[0]);
-        ::execv(kRadiosim, argv.data());
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    m_out = out[0];
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::string line;
-    while (m_pid > 0 && std::chrono::steady_clock::now() < end) {
-        pollfd fd{m_out, POLLIN, 0};
-        if (::poll(&fd, 1, 100) <= 0) {
-            continue;
-        }
-        char c = 0;
-        if (::read(m_out, &c, 1) != 1) {
-            break;
-        }
-        if (c == '\n') {
-            m_port = line;
-            break;
-        }
-        line += c;
-    }
-}
-
-bool CRadiosimProcess::Stop() {
-    if (m_pid <= 0) {
-        return false;
-    }
-    ::kill(m_pid, SIGTERM);
-    const int status = WaitBounded(m_pid, 10);
-    m_pid = -1;
-    return status == 0;
-}
-
-CRadiosimProcess::~CRadiosimProcess() {
-    if (m_pid > 0) {
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-    }
-    if (m_out >= 0) {
-        ::close(m_out);
-    }
 }

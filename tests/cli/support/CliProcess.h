@@ -1,9 +1,6 @@
-// Runs the built programs for the command-line tests: velmcps-cli with its output captured,
-// and velmcps-radiosim serving a simulated radio on a pseudo-terminal. Every wait is bounded;
-// a program still running when its object goes is killed.
+// Runs the built velmcps-cli for the command-line tests with its output captured, in a bounded
+// wait; and the files those tests hand to it and to velmcps-radiosim.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstdint>
 #include <optional>
@@ -38,25 +35,6 @@ class CTempFolder {
 
   private:
     std::string m_path;
-};
-
-class CRadiosimProcess {
-  public:
-    // Starts velmcps-radiosim with args (an --image or --model among them, as wanted).
-    explicit CRadiosimProcess(std::vector<std::string> args);
-    ~CRadiosimProcess();
-    CRadiosimProcess(const CRadiosimProcess&) = delete;
-    CRadiosimProcess& operator=(const CRadiosimProcess&) = delete;
-
-    // The pseudo-terminal's path, "" when the program did not tell it within 10 s.
-    const std::string& Port() const { return m_port; }
-    // Ends the program with SIGTERM (it saves its --dump file first); true when it ended.
-    bool Stop();
-
-  private:
-    pid_t m_pid = -1;
-    int m_out = -1;
-    std::string m_port;
 };
 
 std::string ReadFile(const std::string& path);
