@@ -89,11 +89,9 @@ bool CTerminalUi::AskYesNo(const std::string& question) {
 bool CTerminalUi::AskPassword(std::string& entered) {
     std::lock_guard lock(m_mutex);
     EndProgressLine();
+    // A request after the first means the password given before was not the radio's; the
+    // flow has said so already (message 279).
     ++m_passwordRequests;
-    // A request after the first means the password given before was not the radio's.
-    if (m_passwordRequests > 1) {
-        m_out << LoadString(kMsgWrongPassword) << '\n';
-    }
     if (m_settings.password && m_passwordRequests == 1) {
         entered = *m_settings.password;
         return true;

@@ -82,7 +82,8 @@ TEST(CliTerminal, PasswordFromTheOptionIsGivenOnceThenRefused) {
     ASSERT_TRUE(ui.AskPassword(entered));
     EXPECT_EQ(entered, "1234");
     EXPECT_FALSE(ui.AskPassword(entered));
-    EXPECT_NE(out.str().find(LoadString(kMsgWrongPassword)), std::string::npos);
+    // The flow tells the person the password was wrong; the terminal does not say it twice.
+    EXPECT_EQ(out.str().find(LoadString(kMsgWrongPassword)), std::string::npos);
 }
 
 TEST(CliTerminal, PasswordTypedAtATerminalIsAskedAFewTimes) {
