@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/ProfileText.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "support/CliProcess.h"
@@ -20,12 +21,6 @@ struct SGoodProfile {
     std::string mrs = folder.Path("good.mrs");
     std::string xml = folder.Path("good.xml");
 };
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
-}
 
 TEST(CliFiles, BadProfilesAreRefusedAndNothingIsWritten) {
     SGoodProfile good;

@@ -2,9 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "common/PrivateXdgFolders.h"
 #include "jobs/NamedLock.h"
 #include "jobs/SharedCableState.h"
 
@@ -12,15 +12,8 @@ namespace {
 
 class RuntimeFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/velm-shared-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string Folder() const { return m_dir + "/velmcps"; }
-    std::string m_dir;
+    std::string Folder() const { return (m_folders.RuntimeDir() / "velmcps").string(); }
+    CPrivateXdgFolders m_folders;
 };
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
+#include "common/PrivateXdgFolders.h"
 #include "jobs/JobThreads.h"
 #include "jobs/NamedLock.h"
 #include "jobs/SharedCableState.h"
@@ -12,16 +11,10 @@
 
 namespace {
 
+// Each case with a runtime folder of its own.
 class JobThreads : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/velm-threads-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        setenv("XDG_RUNTIME_DIR", m_dir.c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string m_dir;
+    CPrivateXdgFolders m_folders;
 };
 
 }  // namespace

@@ -13,23 +13,11 @@
 #include <fstream>
 
 #include "codeplug/DataAdaptor.h"
+#include "common/ProfileText.h"
 #include "model/ProfileDocument.h"
 #include "support/ModelFixture.h"
 
 namespace {
-
-std::string PlainTemplate(const std::string& model) {
-    return ReadAll(ProductDataDir() + "/profiletemplate/src/" + model + ".xml");
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 std::string Utf16Le(const std::string& utf8) {
     std::string bytes;
@@ -80,7 +68,7 @@ class ProfileDocument : public ::testing::Test {
 }  // namespace
 
 TEST_F(ProfileDocument, OpensEveryFileForm) {
-    const std::string text = PlainTemplate("WTR41622");
+    const std::string text = ProfileTemplateText("WTR41622");
     const std::pair<std::string, std::string> forms[] = {
         {"FF FE and plain UTF-16", "\xFF\xFE" + Utf16Le(text)},
         {"masked UTF-16", CProfileDocument::EncodeProfileFile(text)},
@@ -100,7 +88,8 @@ TEST_F(ProfileDocument, OpensEveryFileForm) {
 
 TEST_F(ProfileDocument, SavesMaskedTextThatReopensWithTheMaskUnitIntact) {
     // The backslash is the mask value's code unit: stored unchanged.
-    auto document = Opened(Replaced(PlainTemplate("WTR41622"), "name=\"CHAN 2\"", "name=\"A\\B\""));
+    auto document =
+        Opened(Replaced(ProfileTemplateText("WTR41622"), "name=\"CHAN 2\"", "name=\"A\\B\""));
     document->SetModified(true);
     const std::string path = PathOf("saved.mrs");
 
@@ -119,7 +108,7 @@ TEST_F(ProfileDocument, SavesMaskedTextThatReopensWithTheMaskUnitIntact) {
 }
 
 TEST_F(ProfileDocument, SavingResetsSubRegionAndCopiesReceiveToTransmitWithoutModifying) {
-    std::string text = PlainTemplate("WTR41622");
+    std::string text = ProfileTemplateText("WTR41622");
     text = Replaced(text, "sub_region=\"0\"", "sub_region=\"7\"");
     const std::string firstChannel =
         "rx_freq_ndx=\"0\" rx_code=\"0\" tx_freq_ndx=\"0\" tx_code=\"0\" rx_bw=\"0\" tx_bw=\"0\"";
@@ -148,7 +137,7 @@ TEST_F(ProfileDocument, SavingResetsSubRegionAndCopiesReceiveToTransmitWithoutMo
 }
 
 TEST_F(ProfileDocument, SaveRefusesAChannelOutsideTheFrequencyLimits) {
-    auto document = Opened(Replaced(PlainTemplate("WTR41622"), "start_freq=\"151820000\"",
+    auto document = Opened(Replaced(ProfileTemplateText("WTR41622"), "start_freq=\"151820000\"",
                                     "start_freq=\"151820001\""));
     const std::string path = PathOf("refused.mrs");
     EXPECT_FALSE(document->Save(path));
@@ -161,7 +150,7 @@ TEST_F(ProfileDocument, SaveRefusesAChannelOutsideTheFrequencyLimits) {
 
 // A save that fails while writing leaves the previous file byte for byte and no stray file.
 TEST_F(ProfileDocument, FailedSaveKeepsThePreviousFile) {
-    auto document = Opened(PlainTemplate("WTR41622"));
+    auto document = Opened(ProfileTemplateText("WTR41622"));
     const std::string previous = "the user's only copy";
 
     {
@@ -217,10 +206,11 @@ TEST_F(ProfileDocument, FailedOpenKeepsTheOpenProfile) {
     const std::pair<std::string, std::string> bad[] = {
         {"empty", ""},
         {"garbage", std::string("\x01\x02\xFE\x99garbage", 11)},
-        {"truncated", PlainTemplate("WTR41622").substr(0, 400)},
-        {"schema", Replaced(PlainTemplate("WTR41622"), "maxCodes=\"122\"", "maxCodes=\"many\"")},
+        {"truncated", ProfileTemplateText("WTR41622").substr(0, 400)},
+        {"schema",
+         Replaced(ProfileTemplateText("WTR41622"), "maxCodes=\"122\"", "maxCodes=\"many\"")},
     };
-    auto document = Opened(PlainTemplate("WTR41622"));
+    auto document = Opened(ProfileTemplateText("WTR41622"));
     const std::string before = document->Model().ProfileText();
     for (const auto& [name, bytes] : bad) {
         SCOPED_TRACE(name);
@@ -243,7 +233,8 @@ TEST_F(ProfileDocument, NewFromTemplateIsUnmodifiedWithoutPath) {
 
 TEST_F(ProfileDocument, RecordHandOverBothWays) {
     // Repeater feature disabled: the record transmits as it receives.
-    auto source = Opened(Replaced(PlainTemplate("WTR41622"), "tx_code=\"0\"", "tx_code=\"9\""));
+    auto source =
+        Opened(Replaced(ProfileTemplateText("WTR41622"), "tx_code=\"0\"", "tx_code=\"9\""));
     VirtualCP record;
     RadioInfo radio;
     radio.codeplugVersion = 3;
@@ -266,7 +257,7 @@ TEST_F(ProfileDocument, RecordHandOverBothWays) {
 }
 
 TEST_F(ProfileDocument, SavingThroughALinkReplacesTheFileItPointsTo) {
-    auto document = Opened(PlainTemplate("WTR41622"));
+    auto document = Opened(ProfileTemplateText("WTR41622"));
     const std::string target = WriteFile("target.mrs", "old");
     const std::string link = PathOf("link.mrs");
     std::filesystem::create_symlink(target, link);

@@ -3,11 +3,9 @@
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <atomic>
 #include <fstream>
-#include <sstream>
 
 #include "link/UsbCable.h"
 #include "settings/ProductFileReader.h"
@@ -21,13 +19,6 @@ void EnsureApplication() {
     static char name[] = "flow_test";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
 }
 
 }  // namespace
@@ -66,48 +57,8 @@ void CScriptedUi::TransferEnded(bool succeeded, const std::string& text) {
     transfers.push_back("ended " + std::to_string(succeeded ? 1 : 0) + "|" + text);
 }
 
-CPrivateXdgFolders::CPrivateXdgFolders() {
-    static std::atomic<int> counter{0};
-    m_root = std::filesystem::temp_directory_path() /
-             ("velm-flow-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
-        const char* old = std::getenv(variable);
-        m_saved.emplace_back(variable,
-                             old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        const std::filesystem::path folder = m_root / variable;
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        ::setenv(variable, folder.c_str(), 1);
-    }
-}
-
-CPrivateXdgFolders::~CPrivateXdgFolders() {
-    for (const auto& [variable, value] : m_saved) {
-        if (value) {
-            ::setenv(variable.c_str(), value->c_str(), 1);
-        } else {
-            ::unsetenv(variable.c_str());
-        }
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
-}
-
 std::string ProductDataDir() {
     return std::string(VELM_TEST_DATA_DIR) + "/../../productdata";
-}
-
-std::string SFlowBench::TemplateText(const std::string& model) {
-    return ReadAll(ProductDataDir() + "/profiletemplate/src/" + model + ".xml");
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 SFlowBench::SFlowBench(const std::string& model)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/PrivateXdgFolders.h"
+#include "common/ProfileText.h"
 #include "jobs/CompatibilityChecks.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/TransferFlow.h"
@@ -53,18 +55,6 @@ class CNoSleepClock : public IClock {
     uint64_t NowMs() override { return 0; }
 };
 
-// Private XDG runtime and configuration folders, restored afterwards.
-class CPrivateXdgFolders {
-  public:
-    CPrivateXdgFolders();
-    ~CPrivateXdgFolders();
-    const std::filesystem::path& Root() const { return m_root; }
-
-  private:
-    std::filesystem::path m_root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
-
 struct SFlowBench {
     explicit SFlowBench(const std::string& model);
 
@@ -73,7 +63,7 @@ struct SFlowBench {
     // A document opened from profile text written to a file of the bench.
     std::unique_ptr<CProfileDocument> DocumentFromText(const std::string& text);
     // The repository's plain template text of a model.
-    static std::string TemplateText(const std::string& model);
+    static std::string TemplateText(const std::string& model) { return ProfileTemplateText(model); }
 
     // Runs fn(CRadioSimulator&) under the cable's lock.
     template <class Fn>
@@ -96,5 +86,3 @@ struct SFlowBench {
 };
 
 std::string ProductDataDir();
-// Replaces the first occurrence of from in text (the test fails when there is none).
-std::string Replaced(std::string text, const std::string& from, const std::string& to);
