@@ -20,18 +20,6 @@ class DataItemTest : public ::testing::Test {
     int message = -1, style = -1;
 };
 
-uint32_t Raised(const std::function<void()>& action, std::string* trace = nullptr) {
-    try {
-        action();
-    } catch (const CVelmCPSException& e) {
-        if (trace != nullptr) {
-            *trace = e.Trace();
-        }
-        return e.MessageId();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST_F(DataItemTest, BooleanWithoutHookIsStoredAsDigitAndReadBackAsBool) {
@@ -60,15 +48,15 @@ TEST_F(DataItemTest, AttributesReadAsTheirSchemaKinds) {
 
 TEST_F(DataItemTest, MissingNamesAndIndexesRaiseTheirProgrammingErrors) {
     std::string trace;
-    EXPECT_EQ(Raised([&] { root.Child("nothing"); }, &trace), 132u);
+    EXPECT_EQ(RaisedId([&] { root.Child("nothing"); }, &trace), 132u);
     EXPECT_NE(trace.find("Name='nothing'"), std::string::npos);
-    EXPECT_EQ(Raised([&] { root.Child("limit").GetAttributeValue("absent"); }), 133u);
+    EXPECT_EQ(RaisedId([&] { root.Child("limit").GetAttributeValue("absent"); }), 133u);
     EXPECT_EQ(
-        Raised([&] { root.Child("limit").SetAttributeValue("absent", 1, message, 0, style); }),
+        RaisedId([&] { root.Child("limit").SetAttributeValue("absent", 1, message, 0, style); }),
         133u);
     CDataItem channels = root.Child("channels");
     EXPECT_TRUE(channels.Child(99).IsNull());
-    EXPECT_EQ(Raised([&] { channels.RemoveChildByIndex(99, message, 0, style); }, &trace), 133u);
+    EXPECT_EQ(RaisedId([&] { channels.RemoveChildByIndex(99, message, 0, style); }, &trace), 133u);
     EXPECT_NE(trace.find("Index='99'"), std::string::npos);
     EXPECT_NE(trace.find("CDataItem::RemoveChildByIndex"), std::string::npos);
 }

@@ -37,18 +37,6 @@ std::vector<std::string> Names(const std::vector<CXmlNode>& list) {
     return names;
 }
 
-uint32_t RaisedId(const std::function<void()>& action, std::string* trace = nullptr) {
-    try {
-        action();
-    } catch (const CVelmCPSException& e) {
-        if (trace != nullptr) {
-            *trace = e.Trace();
-        }
-        return e.MessageId();
-    }
-    return 0;
-}
-
 }  // namespace
 
 TEST(Migration, EmptyAddFieldListStoresWhatWasLoaded) {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/ProductConstants.h"
+#include "core/VelmCPSException.h"
 #include "settings/ProductFileReader.h"
 
 namespace {
@@ -69,4 +70,16 @@ CModelEnvironment MakeEnvironment(const std::string& installPath, IMessageSink& 
     env.readTextFile = ReadTestTextFile;
     env.sink = &sink;
     return env;
+}
+
+uint32_t RaisedId(const std::function<void()>& action, std::string* trace) {
+    try {
+        action();
+    } catch (const CVelmCPSException& e) {
+        if (trace != nullptr) {
+            *trace = e.Trace();
+        }
+        return e.MessageId();
+    }
+    return 0;
 }

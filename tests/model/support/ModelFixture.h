@@ -2,7 +2,9 @@
 // message sink, a masked-file reader, and temporary install folders with a script of the test.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,10 @@ class CTempInstall {
   private:
     std::string m_path;
 };
+
+// Runs action: the message id of the CVelmCPSException it raised, 0 when none; the
+// exception's trace goes to trace when one is given.
+uint32_t RaisedId(const std::function<void()>& action, std::string* trace = nullptr);
 
 CModelEnvironment MakeEnvironment(const std::string& installPath, IMessageSink& sink,
                                   const CXmlDocument* upgrade = nullptr,
