@@ -92,3 +92,5 @@ inline constexpr uint32_t kMsgInvalidCustomDigitalCode = 5135;
 inline constexpr uint32_t kMsgTreeRootText = 5136;
 inline constexpr uint32_t kMsgApplicationTitle = 5137;
 inline constexpr uint32_t kMsgDeviceOperationRunning = 5138;
+inline constexpr uint32_t kMsgRadioPartlyWritten = 5139;
+inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;

@@ -204,6 +204,11 @@ CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
     } else {
         ShowRefusal(m_lastResult);
     }
+    // From progress 10 on the write job has begun to change the radio's memory, and nothing
+    // written is undone: the radio may hold part of the old and part of the new profile.
+    if (!reading && progress >= 10) {
+        ui.ShowMessage(LoadString(kMsgRadioPartlyWritten));
+    }
     return end;
 }
 
@@ -307,6 +312,11 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
     try {
         if (!AreChannelFrequenciesInLimit(document.RootItem())) {
             m_deps.ui.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+            result.outcome = ETransferOutcome::CheckFailed;
+            return result;
+        }
+        if (!HasWholeFrequencyTable(document.RootItem())) {
+            m_deps.ui.ShowMessage(LoadString(kMsgFrequencyTableIncomplete));
             result.outcome = ETransferOutcome::CheckFailed;
             return result;
         }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "codeplug/VirtualCP.h"
 #include "core/VelmCPSException.h"
 
 namespace {
@@ -94,4 +95,11 @@ bool IsRepeaterModel(const CDataItem& root) {
     } catch (CVelmCPSException& e) {
         VELM_RERAISE(e, "IsRepeaterModel");
     }
+}
+
+bool HasWholeFrequencyTable(const CDataItem& root) {
+    const qulonglong entries =
+        root.Child("limit").GetAttributeValue("max_valid_freqs").toULongLong();
+    const qulonglong needed = std::min<qulonglong>(entries, kMaxFrequencyEntries);
+    return static_cast<qulonglong>(root.Child("frequencies").GetChildCount()) >= needed;
 }

@@ -19,3 +19,8 @@ bool AreChannelCodesWithin(const CDataItem& root, int32_t maxCode);
 bool IsDisplayModel(const CDataItem& root);
 // The model ends in "70" or "73".
 bool IsRepeaterModel(const CDataItem& root);
+
+// True when the profile's frequency table holds a row for every entry the radio's table has
+// (max_valid_freqs of limit, at most 99). The write sends every entry, so a missing row would
+// reach the radio as an empty entry.
+bool HasWholeFrequencyTable(const CDataItem& root);

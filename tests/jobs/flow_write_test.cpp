@@ -5,6 +5,8 @@
 
 #include "codeplug/ButtonMap.h"
 #include "codeplug/MemoryMap.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
 #include "jobs/SharedCableState.h"
 #include "support/FlowBench.h"
 
@@ -227,10 +229,25 @@ TEST(FlowWrite, RefusalAndPulledCable) {
         auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
         bench.WithRadio([](CRadioSimulator& r) { r.Faults().refuseAllWrites = true; });
         EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Failed);
-        ASSERT_EQ(bench.ui.messages.size(), 1u);
+        // The failure, then what it means for the radio: writing had begun.
+        ASSERT_EQ(bench.ui.messages.size(), 2u);
+        EXPECT_EQ(bench.ui.messages[1], LoadString(kMsgRadioPartlyWritten));
         EXPECT_EQ(bench.ui.transfers.back(), "ended 0|Write Failed!");
         ExpectIdle(bench);
     }
+}
+
+TEST(FlowWrite, ProfileMissingFrequencyRowsNeverReachesTheRadio) {
+    SFlowBench bench("WVD51922");
+    // The profile claims six entries but holds five rows: the sixth would go out empty.
+    const std::string text = Replaced(SFlowBench::TemplateText("WVD51922"), "max_valid_freqs=\"5\"",
+                                      "max_valid_freqs=\"6\"");
+    auto document = bench.DocumentFromText(text);
+    EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(bench.ui.messages,
+              std::vector<std::string>{LoadString(kMsgFrequencyTableIncomplete)});
+    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
+    ExpectIdle(bench);
 }
 
 TEST(FlowReset, RestartsOrReportsThePulledCable) {
