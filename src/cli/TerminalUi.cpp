@@ -103,11 +103,12 @@ bool CTerminalUi::AskPassword(std::string& entered) {
         m_out.flush();
         return false;
     }
-    m_out << LoadString(kCliPasswordPrompt);
     std::string line;
     bool got = false;
     {
+        // Echo goes off before the prompt shows, so that nothing typed at the prompt is echoed.
         CEchoOff quiet;
+        m_out << LoadString(kCliPasswordPrompt);
         got = ReadLine(line);
     }
     m_out << '\n';
