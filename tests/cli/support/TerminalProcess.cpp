@@ -65,7 +65,12 @@ CTerminalProcess::CTerminalProcess(const std::vector<std::string>& args) {
     if (slaveName == nullptr) {
         return;
     }
-    const std::string slave = slaveName;
+    // Opened here, so that the slave side is never without a descriptor until the program ends:
+    // the master's reads fail only once it has ended.
+    const int terminal = ::open(slaveName, O_RDWR | O_NOCTTY);
+    if (terminal < 0) {
+        return;
+    }
     std::vector<std::string> argTexts{kCli};
     argTexts.insert(argTexts.end(), args.begin(), args.end());
     std::vector<char*> argv = Pointers(argTexts);
@@ -76,8 +81,7 @@ CTerminalProcess::CTerminalProcess(const std::vector<std::string>& args) {
     if (pid == 0) {
         // A session of its own whose controlling terminal is the slave side.
         ::setsid();
-        const int terminal = ::open(slave.c_str(), O_RDWR);
-        if (terminal < 0 || ::ioctl(terminal, TIOCSCTTY, 0) != 0) {
+        if (::ioctl(terminal, TIOCSCTTY, 0) != 0) {
             ::_exit(126);
         }
         ::dup2(terminal, STDIN_FILENO);
@@ -89,6 +93,7 @@ CTerminalProcess::CTerminalProcess(const std::vector<std::string>& args) {
         ::execve(kCli, argv.data(), envp.data());
         ::_exit(127);
     }
+    ::close(terminal);
     m_pid = pid;
 }
 
