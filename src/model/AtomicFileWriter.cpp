@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -71,6 +73,19 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The process's file-creation mask, read without changing it (umask() would set it, which is
+// not safe while other threads create files); 022 when it cannot be read.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8) & 0777);
+        }
+    }
+    return 022;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
@@ -88,8 +103,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         errno = EISDIR;
         return Fail(error, path);
     }
-    // An existing file keeps its permissions; a new one gets the usual ones for documents.
-    mode_t mode = 0644;
+    // An existing file keeps its permissions; a new one gets what the user's file-creation mask
+    // allows, as any program's new file would (mkstemp alone would make it private).
+    mode_t mode = 0666 & ~CurrentUmask();
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {
         mode = existing.st_mode & 07777;

@@ -8,7 +8,9 @@
 
 #include <sys/resource.h>
 
+#include <sys/stat.h>
 #include <csignal>
+
 #include <filesystem>
 #include <fstream>
 
@@ -265,4 +267,21 @@ TEST_F(ProfileDocument, SavingThroughALinkReplacesTheFileItPointsTo) {
     ASSERT_TRUE(document->Save(link)) << document->LastSaveError();
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(ReadAll(target).substr(0, 2), "\xFF\xFE");
+}
+
+TEST_F(ProfileDocument, SavedFileTakesTheUsersCreationMaskOrKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    auto document = Opened(ProfileTemplateText("WTR41622"));
+    const mode_t previous = ::umask(077);
+    const bool savedNew = document->Save(PathOf("new.mrs"));
+    ::umask(previous);
+    ASSERT_TRUE(savedNew) << document->LastSaveError();
+    EXPECT_EQ(fs::status(PathOf("new.mrs")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string shared = WriteFile("shared.mrs", "old");
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(document->Save(shared)) << document->LastSaveError();
+    EXPECT_EQ(fs::status(shared).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
