@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
             const double readMs =
                 radiosim.Port().empty()
                     ? -1
-                    : TimeProgram(VELM_CLI, {"read", "--port", radiosim.Port(), profile});
+                    : TimeProgram(VELM_CLI, {"read", "--yes", "--port", radiosim.Port(), profile});
             const double writeMs =
                 readMs < 0 ? -1
                            : TimeProgram(VELM_CLI, {"write", "--port", radiosim.Port(), profile});

@@ -1,5 +1,7 @@
 #include "cli/CliEnvironment.h"
 
+#include <filesystem>
+
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/MessageIds.h"
@@ -39,6 +41,18 @@ CModelEnvironment CCliEnvironment::ModelEnvironment(IMessageSink& sink) const {
 
 std::unique_ptr<CProfileDocument> CCliEnvironment::NewDocument(IMessageSink& sink) const {
     return std::make_unique<CProfileDocument>(ModelEnvironment(sink));
+}
+
+bool MayReplaceFile(const std::string& path, ITransferUi& ui) {
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return true;
+    }
+    if (ui.AskYesNo(FillPlaceholders(LoadString(kCliReplaceFile), {path}))) {
+        return true;
+    }
+    ui.ShowMessage(FillPlaceholders(LoadString(kCliFileKept), {path}));
+    return false;
 }
 
 bool SaveDocument(CProfileDocument& document, const std::string& path, IMessageSink& sink) {

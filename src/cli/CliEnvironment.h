@@ -10,6 +10,7 @@
 
 #include "core/VelmCPSException.h"
 #include "jobs/CompatibilityChecks.h"
+#include "jobs/TransferUi.h"
 #include "model/ModelEnvironment.h"
 #include "model/ProfileDocument.h"
 #include "settings/ProductQueries.h"
@@ -46,3 +47,6 @@ class CCliEnvironment {
 // Saves document at path; when the file could not be written, tells why through sink (a
 // refused save, message 511, was told by the document).
 bool SaveDocument(CProfileDocument& document, const std::string& path, IMessageSink& sink);
+// True when path may be written: it does not exist, or the person agreed to replace it (asked on
+// a terminal, or --yes). Otherwise tells that the file was left as it was.
+bool MayReplaceFile(const std::string& path, ITransferUi& ui);

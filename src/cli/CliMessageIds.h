@@ -53,3 +53,5 @@ inline constexpr uint32_t kCliExported = 5447;
 inline constexpr uint32_t kCliImported = 5448;
 inline constexpr uint32_t kCliAnsweredYes = 5449;
 inline constexpr uint32_t kCliNotSaved = 5450;
+inline constexpr uint32_t kCliReplaceFile = 5451;
+inline constexpr uint32_t kCliFileKept = 5452;

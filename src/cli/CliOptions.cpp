@@ -26,11 +26,11 @@ constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 constexpr std::array<SCommandRule, 8> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
-    {ECliCommand::Read, "read", kCliHelpRead, true, false, true, false, 1, 1},
+    {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
     {ECliCommand::Write, "write", kCliHelpWrite, true, false, true, true, 1, 1},
     {ECliCommand::Reset, "reset", kCliHelpReset, true, false, false, false, 0, 0},
-    {ECliCommand::Export, "export", kCliHelpExport, false, false, false, false, 2, 2},
-    {ECliCommand::Import, "import", kCliHelpImport, false, false, false, false, 2, 2},
+    {ECliCommand::Export, "export", kCliHelpExport, false, false, false, true, 2, 2},
+    {ECliCommand::Import, "import", kCliHelpImport, false, false, false, true, 2, 2},
     {ECliCommand::Validate, "validate", kCliHelpValidate, false, false, false, false, 1,
      kAnyNumber},
 }};

@@ -178,6 +178,10 @@ int CDeviceCommands::Info() {
 
 int CDeviceCommands::Read() {
     const std::string& target = m_context.options.files.at(0);
+    // Asked before the radio is read, so that nobody waits for a read that cannot be stored.
+    if (!MayReplaceFile(target, m_context.ui)) {
+        return CCliError::kExitFailure;
+    }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
     STransferResult result = flow->Read(nullptr);

@@ -53,7 +53,7 @@ int CFileCommands::Export() {
     const std::string& source = m_context.options.files.at(0);
     const std::string& target = m_context.options.files.at(1);
     std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
-    if (!OpenChecked(source, *document)) {
+    if (!OpenChecked(source, *document) || !MayReplaceFile(target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
     // The text exactly as the profile file holds it, unmasked, as UTF-8.
@@ -73,7 +73,8 @@ int CFileCommands::Import() {
     const std::string& source = m_context.options.files.at(0);
     const std::string& target = m_context.options.files.at(1);
     std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
-    if (!OpenChecked(source, *document) || !SaveDocument(*document, target, m_context.ui)) {
+    if (!OpenChecked(source, *document) || !MayReplaceFile(target, m_context.ui) ||
+        !SaveDocument(*document, target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
     m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliImported), {target}));

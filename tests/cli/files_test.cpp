@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "cli/CliError.h"
+#include "cli/CliMessageIds.h"
 #include "common/ProfileText.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -74,8 +76,10 @@ TEST(CliFiles, InterruptedSaveKeepsThePreviousFile) {
     // Profile files are several kilobytes; writes beyond 1 KiB fail part way.
     SCliRunOptions limited;
     limited.fileLimit = 1024;
-    const SCliRun run = RunCli({"read", "--simulate", target}, limited);
+    const SCliRun run = RunCli({"read", "--simulate", "--yes", target}, limited);
     EXPECT_NE(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find(LoadString(kMsgReadSuccessfully)), std::string::npos)
+        << "the radio was read; only the save failed: " << run.err;
     EXPECT_EQ(ReadFile(target), previous);
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry :
@@ -83,6 +87,37 @@ TEST(CliFiles, InterruptedSaveKeepsThePreviousFile) {
         ++files;
     }
     EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+}
+
+TEST(CliFiles, ExistingFilesAreReplacedOnlyWhenThePersonAgrees) {
+    SGoodProfile good;
+    const std::string previous = "a file the dealer wants to keep\n";
+    const std::string mrs = good.folder.Path("existing.mrs");
+    const std::string xml = good.folder.Path("existing.xml");
+    struct SCase {
+        std::vector<std::string> args;
+        std::string target;
+    };
+    for (const SCase& c :
+         {SCase{{"read", "--simulate", mrs}, mrs}, SCase{{"import", good.xml, mrs}, mrs},
+          SCase{{"export", good.mrs, xml}, xml}}) {
+        SCOPED_TRACE(c.args.front());
+        WriteFile(c.target, previous);
+        const SCliRun refused = RunCli(c.args);  // no terminal, no --yes
+        EXPECT_NE(refused.status, 0);
+        EXPECT_EQ(ReadFile(c.target), previous);
+        EXPECT_NE(refused.err.find(FillPlaceholders(LoadString(kCliFileKept), {c.target})),
+                  std::string::npos)
+            << refused.err;
+        EXPECT_EQ(refused.err.find(LoadString(kMsgReadingFromRadio)), std::string::npos)
+            << "the radio was read for nothing";
+
+        std::vector<std::string> agreed = c.args;
+        agreed.insert(agreed.begin() + 1, "--yes");
+        const SCliRun replaced = RunCli(agreed);
+        EXPECT_EQ(replaced.status, 0) << replaced.err;
+        EXPECT_NE(ReadFile(c.target), previous);
+    }
 }
 
 TEST(CliFiles, ImportOfExportedTextValidates) {

@@ -25,7 +25,7 @@ TEST(CliOptions, MalformedLinesAreRefusedWithTheirMessage) {
         {{"export", "a.mrs"}, kCliWrongFileCount},
         {{"validate"}, kCliWrongFileCount},
         {{"export", "--port", "/dev/ttyUSB0", "a", "b"}, kCliForeignOption},
-        {{"read", "--yes", "a.mrs"}, kCliForeignOption},
+        {{"reset", "--yes"}, kCliForeignOption},
         {{"info", "--bogus"}, kCliForeignOption},
         {{"read", "--port"}, kCliOptionNeedsValue},
         {{"read", "--port=", "a.mrs"}, kCliOptionNeedsValue},
