@@ -55,3 +55,4 @@ inline constexpr uint32_t kCliAnsweredYes = 5449;
 inline constexpr uint32_t kCliNotSaved = 5450;
 inline constexpr uint32_t kCliReplaceFile = 5451;
 inline constexpr uint32_t kCliFileKept = 5452;
+inline constexpr uint32_t kCliTransferNotInterrupted = 5453;

@@ -4,6 +4,7 @@
 
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
+#include "cli/InterruptGuard.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "jobs/JobThreads.h"
@@ -184,7 +185,11 @@ int CDeviceCommands::Read() {
     }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    STransferResult result = flow->Read(nullptr);
+    STransferResult result;
+    {
+        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
+        result = flow->Read(nullptr);
+    }
     if (!result.Succeeded() || !result.document) {
         if (result.outcome == ETransferOutcome::Failed) {
             ExplainCableTrouble();
@@ -208,7 +213,11 @@ int CDeviceCommands::Write() {
     }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    const STransferResult result = flow->Write(*document);
+    STransferResult result;
+    {
+        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
+        result = flow->Write(*document);
+    }
     if (result.outcome == ETransferOutcome::Failed) {
         ExplainCableTrouble();
     }
@@ -218,7 +227,11 @@ int CDeviceCommands::Write() {
 int CDeviceCommands::Reset() {
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    const STransferResult result = flow->Reset();
+    STransferResult result;
+    {
+        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
+        result = flow->Reset();
+    }
     if (result.Succeeded()) {
         m_context.ui.ShowMessage(LoadString(kCliRadioRestarted));
     } else if (result.outcome == ETransferOutcome::Failed) {

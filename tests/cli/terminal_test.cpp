@@ -152,3 +152,22 @@ TEST(CliAtTerminal, ProgressIsOneBarRedrawnInPlace) {
 }
 
 }  // namespace
+
+TEST(CliAtTerminal, CtrlCDuringAWriteDoesNotLeaveTheRadioHalfWritten) {
+    CTempFolder folder;
+    const std::string profile = folder.Path("r.mrs");
+    ASSERT_EQ(RunCli({"read", "--simulate", profile}).status, 0);
+    // At wire speed the write takes about a second: long enough to be interrupted.
+    CRadiosimProcess radio({"--model", "WVD51922", "--pace"}, CRadiosimProcess::EStderr::Discard);
+    ASSERT_FALSE(radio.Port().empty());
+
+    CTerminalProcess cli({"write", "--port", radio.Port(), profile});
+    ASSERT_TRUE(cli.WaitFor(LoadString(kMsgWritingToRadio))) << cli.Transcript();
+    cli.Type("\x03");  // Ctrl-C: the terminal sends the program SIGINT
+    const int status = cli.Wait();
+    const std::string& shown = cli.Transcript();
+    SCOPED_TRACE(shown);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Count(shown, LoadString(kCliTransferNotInterrupted)), 1u);
+    EXPECT_NE(shown.find(LoadString(kMsgWriteSuccessfully)), std::string::npos);
+}
