@@ -4,7 +4,6 @@
 
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
-#include "cli/InterruptGuard.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "jobs/JobThreads.h"
@@ -185,11 +184,7 @@ int CDeviceCommands::Read() {
     }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    STransferResult result;
-    {
-        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
-        result = flow->Read(nullptr);
-    }
+    STransferResult result = flow->Read(nullptr);
     if (!result.Succeeded() || !result.document) {
         if (result.outcome == ETransferOutcome::Failed) {
             ExplainCableTrouble();
@@ -213,11 +208,7 @@ int CDeviceCommands::Write() {
     }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    STransferResult result;
-    {
-        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
-        result = flow->Write(*document);
-    }
+    const STransferResult result = flow->Write(*document);
     if (result.outcome == ETransferOutcome::Failed) {
         ExplainCableTrouble();
     }
@@ -227,11 +218,7 @@ int CDeviceCommands::Write() {
 int CDeviceCommands::Reset() {
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    STransferResult result;
-    {
-        CInterruptGuard uninterrupted(LoadString(kCliTransferNotInterrupted));
-        result = flow->Reset();
-    }
+    const STransferResult result = flow->Reset();
     if (result.Succeeded()) {
         m_context.ui.ShowMessage(LoadString(kCliRadioRestarted));
     } else if (result.outcome == ETransferOutcome::Failed) {

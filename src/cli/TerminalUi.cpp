@@ -130,6 +130,9 @@ ITransferUi::ReadTarget CTerminalUi::AskReadTarget(const std::string& /*question
 void CTerminalUi::TransferStarted(TransferMode /*mode*/, const std::string& /*title*/,
                                   const std::string& text) {
     std::lock_guard lock(m_mutex);
+    // From here on the radio is in programming mode: an interrupt would leave it so, or
+    // half-written. Questions before and after stay interruptible.
+    m_uninterrupted.emplace(LoadString(kCliTransferNotInterrupted));
     EndProgressLine();
     m_out << text << '\n';
     m_out.flush();
@@ -157,6 +160,7 @@ void CTerminalUi::TransferProgress(int percent) {
 
 void CTerminalUi::TransferEnded(bool /*succeeded*/, const std::string& text) {
     std::lock_guard lock(m_mutex);
+    m_uninterrupted.reset();
     EndProgressLine();
     if (!text.empty()) {
         m_out << text << '\n';

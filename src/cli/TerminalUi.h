@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/InterruptGuard.h"
 #include "jobs/TransferUi.h"
 
 class CTerminalUi : public ITransferUi {
@@ -51,5 +52,7 @@ class CTerminalUi : public ITransferUi {
     std::string m_prefix;
     int m_passwordRequests = 0;
     int m_lastPercent = -1;
+    // Held from the start of a read or write transfer to its end (see CInterruptGuard).
+    std::optional<CInterruptGuard> m_uninterrupted;
     bool m_progressLineOpen = false;
 };

@@ -171,3 +171,17 @@ TEST(CliAtTerminal, CtrlCDuringAWriteDoesNotLeaveTheRadioHalfWritten) {
     EXPECT_EQ(Count(shown, LoadString(kCliTransferNotInterrupted)), 1u);
     EXPECT_NE(shown.find(LoadString(kMsgWriteSuccessfully)), std::string::npos);
 }
+
+TEST(CliAtTerminal, CtrlCAtAQuestionStillEndsTheProgram) {
+    CTempFolder folder;
+    const std::string profile = folder.Path("big.mrs");
+    ASSERT_EQ(RunCli({"read", "--simulate=WTR41622", profile}).status, 0);
+    CRadiosimProcess radio({"--model", "WTR20822"}, CRadiosimProcess::EStderr::Discard);
+    ASSERT_FALSE(radio.Port().empty());
+
+    CTerminalProcess cli({"write", "--port", radio.Port(), profile});
+    ASSERT_TRUE(cli.WaitFor(LoadString(kMsgHighToLowTierLoss))) << cli.Transcript();
+    cli.Type("\x03");
+    EXPECT_EQ(cli.Wait(), -1) << "ended by the interrupt";
+    EXPECT_EQ(cli.Transcript().find(LoadString(kMsgWritingToRadio)), std::string::npos);
+}
