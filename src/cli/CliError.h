@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageFormat.h"
 #include "core/VelmCPSException.h"
 
 class CCliError : public CVelmCPSException {
@@ -31,6 +32,3 @@ class CCliError : public CVelmCPSException {
     std::string m_suffix;
     int m_exitStatus;
 };
-
-// text with each "%s" replaced by the next argument (placeholders without one stay).
-std::string FillPlaceholders(const std::string& text, const std::vector<std::string>& arguments);

@@ -25,15 +25,6 @@ std::string TextAttribute(const CDataItem& item, const std::string& name) {
     return item.GetAttributeValue(name).toString().toStdString();
 }
 
-std::string WithName(uint32_t patternId, const std::string& name) {
-    std::string text = LoadString(patternId);
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) {
-        text.replace(at, 2, name);
-    }
-    return text;
-}
-
 }  // namespace
 
 CCompatibilityChecks::CCompatibilityChecks(const CProductQueries& queries,
@@ -93,12 +84,8 @@ bool CCompatibilityChecks::CheckRadioRegion(const RadioInfo& radio,
         m_sink.ShowMessage(LoadString(kMsgRadioModelUnsupported));
         return false;
     }
-    std::string text = LoadString(kMsgRadioRegionUnsupported);
-    const auto found = m_regions.find(ParseLeadingInteger(code));
-    if (found != m_regions.end() && !found->second.empty()) {
-        text += " " + WithName(kMsgPleaseUseRegion, found->second);
-    }
-    m_sink.ShowMessage(text);
+    m_sink.ShowMessage(WithRegionHint(LoadString(kMsgRadioRegionUnsupported),
+                                      ParseLeadingInteger(code), m_regions));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
@@ -13,15 +14,6 @@
 namespace {
 
 using Mode = ITransferUi::TransferMode;
-
-std::string WithNumber(uint32_t patternId, int32_t value) {
-    std::string text = LoadString(patternId);
-    const std::size_t at = text.find("%d");
-    if (at != std::string::npos) {
-        text.replace(at, 2, std::to_string(value));
-    }
-    return text;
-}
 
 // Calls fn when the scope ends, however it ends.
 template <class Fn>
@@ -54,8 +46,9 @@ STransferResult CTransferFlow::Stop(ETransferOutcome outcome) {
 }
 
 void CTransferFlow::ShowJobFailure(int32_t result) {
-    m_deps.ui.ShowMessage(result == -1 ? LoadString(kMsgCommunicationError)
-                                       : WithNumber(kMsgOperationFailed, result));
+    m_deps.ui.ShowMessage(result == -1
+                              ? LoadString(kMsgCommunicationError)
+                              : FormatMessage(kMsgOperationFailed, {std::to_string(result)}));
 }
 
 void CTransferFlow::ShowRefusal(int32_t status) {

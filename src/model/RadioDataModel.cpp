@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/ProductConstants.h"
@@ -20,22 +21,6 @@ namespace {
 constexpr const char* kTemplateFolder = "profiletemplate";
 constexpr const char* kLoadSource = "CRadioDataModel::LoadProfile";
 constexpr const char* kOperaSource = "CRadioDataModel::InitialOperaDoc";
-
-// Fills the placeholders (%s, %d) of a table text in order.
-std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& values) {
-    std::string out;
-    size_t next = 0;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() &&
-            (pattern[i + 1] == 's' || pattern[i + 1] == 'd')) {
-            out += next < values.size() ? values[next++] : std::string();
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 std::string LineOf(const std::string& text, int line) {
     std::istringstream in(text);
@@ -225,8 +210,8 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
 void CRadioDataModel::RaiseLoadingError(const std::string& given, const std::string& reason,
                                         int line, int position, const std::string& source) {
     std::string detail =
-        FillPlaceholders(LoadString(kMsgProfileLoadingError),
-                         {given, reason, std::to_string(line), std::to_string(position), source});
+        FormatMessage(kMsgProfileLoadingError,
+                      {given, reason, std::to_string(line), std::to_string(position), source});
     VELM_RAISE(kMsgInvalidProfile, detail, kLoadSource);
 }
 

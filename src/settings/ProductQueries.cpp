@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/StringTable.h"
@@ -176,16 +177,14 @@ void CProductQueries::GetHelpPageName(const std::string& pageKey, const std::str
     }
 }
 
-void ShowUnsupportedRegion(int regionCode, const ModelRegionTable& table, IMessageSink& sink) {
-    std::string text = LoadString(kMsgProfileRegionUnsupported);
+std::string WithRegionHint(std::string text, int regionCode, const ModelRegionTable& table) {
     const auto found = table.find(regionCode);
     if (found != table.end() && !found->second.empty()) {
-        std::string hint = LoadString(kMsgPleaseUseRegion);
-        const std::size_t at = hint.find("%s");
-        if (at != std::string::npos) {
-            hint.replace(at, 2, found->second);
-        }
-        text += " " + hint;
+        text += " " + FormatMessage(kMsgPleaseUseRegion, {found->second});
     }
-    sink.ShowMessage(text);
+    return text;
+}
+
+void ShowUnsupportedRegion(int regionCode, const ModelRegionTable& table, IMessageSink& sink) {
+    sink.ShowMessage(WithRegionHint(LoadString(kMsgProfileRegionUnsupported), regionCode, table));
 }

@@ -53,6 +53,9 @@ class CProductQueries {
 // Message 310 through sink; with the region's name from the table when it has one, followed
 // by a blank and string 503 ("Please use the "%s".") filled with that name.
 void ShowUnsupportedRegion(int regionCode, const ModelRegionTable& table, IMessageSink& sink);
+// text, followed by a blank and string 503 naming the region of regionCode when the table knows
+// one: what a refusal of a region tells the user.
+std::string WithRegionHint(std::string text, int regionCode, const ModelRegionTable& table);
 
 // A decimal integer as the model-region codes are read: leading white space and a sign
 // allowed, stopping at the first non-digit, 0 without digits (saturating at the int range).

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringFile.h"
 #include "core/StringTable.h"
@@ -55,4 +57,24 @@ TEST(EnglishStrings, MalformedLinesAreRefused) {
         EXPECT_FALSE(ParseStringFile(bad, out, error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos) << bad;
     }
+}
+
+TEST(MessageFormat, PlaceholdersTakeTheArgumentsInOrder) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> arguments;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Error: Operation Failed (%d).", {"-1"}, "Error: Operation Failed (-1)."},
+        {"Line: %d, Pos: %u, File: %s", {"3", "7", "a.mrs"}, "Line: 3, Pos: 7, File: a.mrs"},
+        {"%s and %s", {"one"}, "one and %s"},      // no argument left: stays
+        {"%s", {"100%s"}, "100%s"},                // an argument is not filled again
+        {"50% off %x", {"unused"}, "50% off %x"},  // not a placeholder
+        {"ends with %", {"unused"}, "ends with %"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FillPlaceholders(c.text, c.arguments), c.expected) << c.text;
+    }
+    EXPECT_EQ(FormatMessage(503, {"North America"}), "Please use the \"North America\".");
 }
