@@ -22,6 +22,7 @@
 #include "cli/CliEnvironment.h"
 #include "codeplug/VirtualCP.h"
 #include "common/RadiosimProcess.h"
+#include "common/TempFolder.h"
 #include "jobs/RadioProgrammer.h"
 #include "link/UsbCable.h"
 #include "sim/RadioImageFactory.h"
@@ -148,8 +149,8 @@ double ProfileRoundTripMs(const std::string& folder) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("velm-cli-bench-" + std::to_string(::getpid()));
+    const CTempFolder temporary("velm-cli-bench");
+    const std::filesystem::path& folder = temporary.Root();
     std::filesystem::create_directories(folder / "run");
     std::filesystem::permissions(folder / "run", std::filesystem::perms::owner_all);
     // A runtime folder of its own: the cable lock of other running instances (a test run
@@ -188,7 +189,5 @@ int main(int argc, char** argv) {
             std::printf("profile_roundtrip_ms: %.2f\n", roundTrip);
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return status;
 }

@@ -2,21 +2,12 @@
 
 #include <stdlib.h>
 
-#include <cerrno>
-#include <system_error>
-
 CPrivateXdgFolders::CPrivateXdgFolders() {
-    // A new name each time: a folder left by an earlier run is never taken over.
-    std::string pattern = (std::filesystem::temp_directory_path() / "velm-xdg-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-    }
-    m_root = pattern;
     for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
         const char* old = std::getenv(variable);
         m_saved.emplace_back(variable,
                              old != nullptr ? std::optional<std::string>(old) : std::nullopt);
-        const std::filesystem::path folder = m_root / variable;
+        const std::filesystem::path folder = Root() / variable;
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         ::setenv(variable, folder.c_str(), 1);
@@ -31,6 +22,4 @@ CPrivateXdgFolders::~CPrivateXdgFolders() {
             ::unsetenv(variable.c_str());
         }
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(m_root, ignored);
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/TempFolder.h"
+
 class CPrivateXdgFolders {
   public:
     CPrivateXdgFolders();
@@ -17,11 +19,11 @@ class CPrivateXdgFolders {
     CPrivateXdgFolders& operator=(const CPrivateXdgFolders&) = delete;
 
     // The fresh folder holding the three; a test may keep its own files there too.
-    const std::filesystem::path& Root() const { return m_root; }
+    const std::filesystem::path& Root() const { return m_folder.Root(); }
     // The folder XDG_RUNTIME_DIR names.
-    std::filesystem::path RuntimeDir() const { return m_root / "XDG_RUNTIME_DIR"; }
+    std::filesystem::path RuntimeDir() const { return Root() / "XDG_RUNTIME_DIR"; }
 
   private:
-    std::filesystem::path m_root;
+    CTempFolder m_folder{"velm-xdg"};
     std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };

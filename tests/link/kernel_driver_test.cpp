@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/TempFolder.h"
 #include "link/ExplicitPortDriver.h"
 #include "link/KernelSerialDriver.h"
 #include "link/UsbCable.h"
@@ -25,16 +26,10 @@ using Bytes = std::vector<uint8_t>;
 class FakeSysfs {
   public:
     FakeSysfs() {
-        char pattern[] = "/tmp/velm-sysfs-XXXXXX";
-        root = mkdtemp(pattern);
         fs::create_directories(root / "sys" / "class" / "tty");
         fs::create_directories(root / "dev");
         Attribute("sys/devices/pci0000:00/usb1/idVendor", "1d6b");
         Attribute("sys/devices/pci0000:00/usb1/product", "xHCI Host Controller");
-    }
-    ~FakeSysfs() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
     }
     void Attribute(const std::string& file, const std::string& text) {
         fs::create_directories((root / file).parent_path());
@@ -58,7 +53,8 @@ class FakeSysfs {
     }
     fs::path Sys() const { return root / "sys"; }
     fs::path Dev() const { return root / "dev"; }
-    fs::path root;
+    CTempFolder folder{"velm-sysfs"};
+    const fs::path root = folder.Root();
 };
 
 TEST(KernelSerialDriver, FindsFtdiPortsInTtyOrder) {

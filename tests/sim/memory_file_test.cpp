@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/TempFolder.h"
 #include "sim/RadioImageFactory.h"
 #include "sim/RadioImageFile.h"
 #include "sim/RadioMemory.h"
@@ -62,10 +63,8 @@ TEST(SimFields, BitFieldsNumbersAndBounds) {
 
 class ImageFile : public ::testing::Test {
   protected:
-    void TearDown() override { std::filesystem::remove(path); }
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("sim_image_" + std::to_string(::getpid()) + ".json"))
-                                 .string();
+    CTempFolder folder{"velm-sim-image"};
+    const std::string path = folder.Path("image.json");
 };
 
 TEST_F(ImageFile, SavesAndLoadsEveryModel) {

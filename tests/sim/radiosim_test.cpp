@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/RadiosimProcess.h"
+#include "common/TempFolder.h"
 #include "sim/RadioImageFile.h"
 #include "support/SimTestHelpers.h"
 
@@ -80,9 +81,8 @@ TEST(Radiosim, AnswersReadStatusOnItsPseudoTerminal) {
 }
 
 TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
-    const std::string dump = (std::filesystem::temp_directory_path() /
-                              ("radiosim_dump_" + std::to_string(::getpid()) + ".json"))
-                                 .string();
+    const CTempFolder folder("velm-radiosim");
+    const std::string dump = folder.Path("dump.json");
     CRadiosimProcess sim(
         {"--model", "WTR20822", "--status", "8", "--log", "--pace", "--dump", dump}, kCapture);
     const std::string path = sim.FirstLine();
@@ -111,7 +111,6 @@ TEST(Radiosim, KeepsTheRadioAcrossOpenCyclesAndDumpsItOnExit) {
     const CRadioImage image = CRadioImageFile::Load(dump);
     EXPECT_EQ(image.model, "WTR20822");
     EXPECT_EQ(image.memory.Get(0x010040), 0xA5);
-    std::filesystem::remove(dump);
 }
 
 TEST(Radiosim, ClearsExclusiveUseWhenTheHostCloses) {

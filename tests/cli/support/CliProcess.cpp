@@ -65,19 +65,6 @@ CRadioImage LoadImage(const std::string& path) {
     return CRadioImageFile::Load(path);
 }
 
-CTempFolder::CTempFolder() {
-    static std::atomic<int> counter{0};
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("velm-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(path);
-    m_path = path.string();
-}
-
-CTempFolder::~CTempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& options) {
     CTempFolder streams;
     const std::string inPath = streams.Path("in");

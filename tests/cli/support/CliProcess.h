@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TempFolder.h"
 #include "sim/RadioImage.h"
 
 struct SCliRun {
@@ -23,19 +24,6 @@ struct SCliRunOptions {
 
 // Runs velmcps-cli with args in the folder of the test's temporary files.
 SCliRun RunCli(const std::vector<std::string>& args, const SCliRunOptions& options = {});
-
-// A temporary folder removed with its contents when the object goes.
-class CTempFolder {
-  public:
-    CTempFolder();
-    ~CTempFolder();
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-    std::string Path(const std::string& name) const { return m_path + "/" + name; }
-
-  private:
-    std::string m_path;
-};
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
