@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliEnvironment.h"
+#include "cli/CliFiles.h"
+#include "startup/Installation.h"
 #include "codeplug/VirtualCP.h"
 #include "common/RadiosimProcess.h"
 #include "common/TempFolder.h"
@@ -119,7 +120,7 @@ void PrintRatio(const char* name, double measuredMs, uint64_t bytes) {
 // Mean time of loading, validating and saving a 19-channel profile, in ms.
 double ProfileRoundTripMs(const std::string& folder) {
     CPrintSink sink;
-    CCliEnvironment environment(sink);
+    CInstallation environment(sink);
     if (!environment.Load()) {
         return -1;
     }

@@ -1,9 +1,11 @@
 # Helpers shared by every library, program and test of the project.
 
-# Warnings are errors for our own code only; third-party headers come in as SYSTEM.
+# Warnings for our own code only; third-party headers come in as SYSTEM. With VELM_WERROR they
+# are errors.
 function(velm_warnings target)
     target_compile_options(${target} PRIVATE
-        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
+        $<$<BOOL:${VELM_WERROR}>:-Werror>)
 endfunction()
 
 # velm_library(name SOURCES ... [DEPS ...])

@@ -20,7 +20,7 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
             {m_terminal.inputIsTerminal, m_terminal.errorIsTerminal, options.yes, options.password},
             m_terminal.in, m_terminal.err);
         SCliContext context{options, m_terminal.out, ui};
-        CCliEnvironment environment(ui);
+        CInstallation environment(ui);
         if (options.command != ECliCommand::Cables && !environment.Load()) {
             return CCliError::kExitFailure;
         }

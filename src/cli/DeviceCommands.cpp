@@ -8,7 +8,7 @@
 #include "core/StringTable.h"
 #include "jobs/JobThreads.h"
 #include "jobs/SharedCableState.h"
-#include "jobs/TransferFlow.h"
+#include "flow/TransferFlow.h"
 #include "link/KernelSerialDriver.h"
 
 namespace {
@@ -65,7 +65,7 @@ class COutcomeSink : public IJobSink {
 
 }  // namespace
 
-CDeviceCommands::CDeviceCommands(SCliContext& context, CCliEnvironment& environment,
+CDeviceCommands::CDeviceCommands(SCliContext& context, CInstallation& environment,
                                  CCableSelector::DriverFactory kernelDriver)
     : m_context(context), m_environment(environment), m_selector(std::move(kernelDriver)) {}
 

@@ -5,13 +5,14 @@
 
 #include "cli/CableSelector.h"
 #include "cli/CliContext.h"
-#include "cli/CliEnvironment.h"
+#include "cli/CliFiles.h"
+#include "startup/Installation.h"
 #include "jobs/DeviceSession.h"
-#include "jobs/TransferFlow.h"
+#include "flow/TransferFlow.h"
 
 class CDeviceCommands {
   public:
-    CDeviceCommands(SCliContext& context, CCliEnvironment& environment,
+    CDeviceCommands(SCliContext& context, CInstallation& environment,
                     CCableSelector::DriverFactory kernelDriver = {});
 
     int Cables();
@@ -26,7 +27,7 @@ class CDeviceCommands {
     std::unique_ptr<CTransferFlow> MakeFlow();
 
     SCliContext& m_context;
-    CCliEnvironment& m_environment;
+    CInstallation& m_environment;
     CCableSelector m_selector;
     CDeviceSession m_session;
 };

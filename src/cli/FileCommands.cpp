@@ -7,7 +7,7 @@
 #include "model/RadioDataModel.h"
 #include "settings/ProductFileReader.h"
 
-CFileCommands::CFileCommands(SCliContext& context, CCliEnvironment& environment)
+CFileCommands::CFileCommands(SCliContext& context, CInstallation& environment)
     : m_context(context), m_environment(environment) {}
 
 namespace {

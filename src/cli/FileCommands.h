@@ -6,11 +6,12 @@
 #include <string>
 
 #include "cli/CliContext.h"
-#include "cli/CliEnvironment.h"
+#include "cli/CliFiles.h"
+#include "startup/Installation.h"
 
 class CFileCommands {
   public:
-    CFileCommands(SCliContext& context, CCliEnvironment& environment);
+    CFileCommands(SCliContext& context, CInstallation& environment);
 
     int Export();
     int Import();
@@ -21,5 +22,5 @@ class CFileCommands {
     bool OpenChecked(const std::string& path, CProfileDocument& document);
 
     SCliContext& m_context;
-    CCliEnvironment& m_environment;
+    CInstallation& m_environment;
 };

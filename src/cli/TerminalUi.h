@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cli/InterruptGuard.h"
-#include "jobs/TransferUi.h"
+#include "flow/TransferUi.h"
 
 class CTerminalUi : public ITransferUi {
   public:

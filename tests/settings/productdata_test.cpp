@@ -15,7 +15,7 @@
 #include "settings/ProductQueries.h"
 #include "settings/SettingDocuments.h"
 #include "support/ProductDataFixtures.h"
-#include "support/SettingsTestFolders.h"
+#include "common/SettingsTestFolders.h"
 
 namespace {
 

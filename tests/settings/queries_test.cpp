@@ -13,7 +13,7 @@
 #include "settings/SettingDocLoader.h"
 #include "settings/SettingDocuments.h"
 #include "support/ProductDataFixtures.h"
-#include "support/SettingsTestFolders.h"
+#include "common/SettingsTestFolders.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "settings/MachineSettingsLocator.h"
 #include "settings/ProductFileReader.h"
 #include "settings/SettingsStore.h"
-#include "support/SettingsTestFolders.h"
+#include "common/SettingsTestFolders.h"
 
 namespace {
 

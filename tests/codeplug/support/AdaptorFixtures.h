@@ -8,13 +8,8 @@
 #include <vector>
 
 #include "codeplug/VirtualCP.h"
-#include "core/MessageSink.h"
+#include "common/RecordingSink.h"
 
-class CRecordingSink : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 // The small radio, field by field.
 VirtualCP MakeSmallRadio();

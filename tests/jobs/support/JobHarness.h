@@ -18,7 +18,7 @@
 
 using JobMessage = std::pair<int, int32_t>;
 
-class CRecordingSink : public IJobSink {
+class CRecordingJobSink : public IJobSink {
   public:
     void PostJobMessage(int kind, int32_t value) override {
         std::lock_guard lock(m_mutex);
@@ -95,7 +95,7 @@ struct SJobHarness {
     }
 
     CInstantClock clock;
-    CRecordingSink sink;
+    CRecordingJobSink sink;
     std::shared_ptr<CRadioSimulator> radio;
     std::shared_ptr<CSimulatedCableDriver> driver;
     CRadioProgrammer programmer;

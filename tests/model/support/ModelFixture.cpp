@@ -1,6 +1,5 @@
 #include "ModelFixture.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/QtApplication.h"
 #include "core/ProductConstants.h"
 #include "core/VelmCPSException.h"
 #include "settings/ProductFileReader.h"
@@ -16,16 +16,9 @@
 namespace {
 
 // The script engine needs an application object; every model test executable gets one.
-int g_argc = 1;
-char g_name[] = "model_test";
-char* g_argv[] = {g_name, nullptr};
-QCoreApplication g_application(g_argc, g_argv);
+const bool g_application = (EnsureQtApplication(), true);
 
 }  // namespace
-
-std::string ProductDataDir() {
-    return std::string(VELM_TEST_DATA_DIR) + "/../../productdata";
-}
 
 std::string TemplatePath(const std::string& model) {
     return ProductDataDir() + "/profiletemplate/" + model + ".mrs";

@@ -9,18 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageSink.h"
+#include "common/ProductData.h"
+#include "common/RecordingSink.h"
 #include "model/ModelEnvironment.h"
 #include "model/RadioDataModel.h"
 
-class CRecordingSink : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
 
 // The repository's productdata folder (holds profiletemplate/).
-std::string ProductDataDir();
 std::string TemplatePath(const std::string& model);
 // The product-file reader (plain or masked, 8-bit or UTF-16), as the application passes it.
 int ReadTestTextFile(const std::string& path, std::string& text);

@@ -7,10 +7,6 @@
 
 #include "core/ProductConstants.h"
 
-std::string BuildProductDataPath() {
-    return std::string(VELM_BINARY_DIR) + "/productdata";
-}
-
 CXmlDocument FixtureDocument(const std::string& body) {
     const std::string text = std::string("<?xml version=\"1.0\"?><Fixture xmlns=\"") +
                              kProfileNamespaceUri + "\">" + body + "</Fixture>";

@@ -6,10 +6,9 @@
 
 #include <string>
 
+#include "common/ProductData.h"
 #include "core/XmlDocument.h"
 
-// The build tree's product data folder (what its programs use as install path).
-std::string BuildProductDataPath();
 
 // A setting document from text in the profile namespace; the test fails on bad text.
 CXmlDocument FixtureDocument(const std::string& body);

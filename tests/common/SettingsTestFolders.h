@@ -8,13 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageSink.h"
-
-class CRecordingSink : public IMessageSink {
-  public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};
+#include "common/RecordingSink.h"
 
 // Points the system and user scopes of QSettings at two new temporary folders for the life
 // of the object.

@@ -6,17 +6,17 @@
 
 #include "codeplug/ButtonMap.h"
 #include "settings/ProductFileReader.h"
-#include "support/FlowBench.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
-CModelEnvironment Environment(SFlowBench& bench) {
+CModelEnvironment Environment(SFlowFixture& fixture) {
     CModelEnvironment env;
     env.installPath = ProductDataDir();
     env.regionName = "NorthAmerica";
-    env.upgradeSettings = &bench.settings.UpgradeSetting();
+    env.upgradeSettings = &fixture.settings.UpgradeSetting();
     env.readTextFile = ReadProductTextFile;
-    env.sink = &bench.ui;
+    env.sink = &fixture.ui;
     return env;
 }
 
@@ -52,25 +52,25 @@ TEST(CompatibilityChecks, ProfileCheckOfRegionAndCodeplugVersion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SFlowBench bench("WVD51922");
-        std::string text = SFlowBench::TemplateText("WTR41622");
+        SFlowFixture fixture("WVD51922");
+        std::string text = SFlowFixture::TemplateText("WTR41622");
         for (const auto& [from, to] : c.edits) {
             text = Replaced(text, from, to);
         }
-        const auto path = bench.folders.Root() / "checked.xml";
+        const auto path = fixture.folders.Root() / "checked.xml";
         std::ofstream(path, std::ios::binary) << text;
 
-        EXPECT_EQ(bench.checks->CheckProfile(path.string(), Environment(bench)), c.accepted);
-        EXPECT_EQ(bench.ui.messages, c.message.empty() ? std::vector<std::string>{}
+        EXPECT_EQ(fixture.checks->CheckProfile(path.string(), Environment(fixture)), c.accepted);
+        EXPECT_EQ(fixture.ui.messages, c.message.empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.message});
     }
-    SFlowBench bench("WVD51922");
-    EXPECT_FALSE(bench.checks->CheckProfile("/nonexistent/profile.mrs", Environment(bench)));
-    EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Failed to load profile."});
+    SFlowFixture fixture("WVD51922");
+    EXPECT_FALSE(fixture.checks->CheckProfile("/nonexistent/profile.mrs", Environment(fixture)));
+    EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{"Failed to load profile."});
 }
 
 TEST(CompatibilityChecks, CapacityConversionOfTheRecord) {
-    SFlowBench bench("WVD51922");
+    SFlowFixture fixture("WVD51922");
     VirtualCP record;
     record.modelChars = {'W', 'T', 'R'};
     record.modelNumbers = {4, 1, 6, 2, 2};
@@ -86,10 +86,10 @@ TEST(CompatibilityChecks, CapacityConversionOfTheRecord) {
     radio.modelChars = {'W', 'T', 'R'};
     radio.modelNumbers = {2, 0, 8, 2, 2};
     radio.maxCodes = 122;
-    bench.ui.yesNoAnswers = {true};
+    fixture.ui.yesNoAnswers = {true};
 
-    ASSERT_TRUE(bench.checks->ConvertCapacity(record, radio, bench.ui));
-    EXPECT_EQ(bench.ui.questions.size(), 1u);
+    ASSERT_TRUE(fixture.checks->ConvertCapacity(record, radio, fixture.ui));
+    EXPECT_EQ(fixture.ui.questions.size(), 1u);
     EXPECT_EQ(record.numberChannels, 8);
     EXPECT_EQ(record.presetChannel[0], 0);
     EXPECT_EQ(record.presetChannel[1], 1);

@@ -8,7 +8,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "jobs/SharedCableState.h"
-#include "support/FlowBench.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -16,13 +16,13 @@ constexpr const char* kTierQuestion =
     "When converting from high-tier radio to low-tier radio, some data may be lost. Do you want "
     "to continue?";
 
-void ExpectIdle(SFlowBench& bench) {
-    EXPECT_FALSE(bench.session.jobRunning);
+void ExpectIdle(SFlowFixture& fixture) {
+    EXPECT_FALSE(fixture.session.jobRunning);
     EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 0u);
 }
 
-uint32_t WriteBlocks(SFlowBench& bench) {
-    return bench.WithRadio([](CRadioSimulator& r) { return r.Counters().writeBlocks; });
+uint32_t WriteBlocks(SFlowFixture& fixture) {
+    return fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().writeBlocks; });
 }
 
 std::string ChannelName(const VirtualCP& record, int channel) {
@@ -34,56 +34,56 @@ std::string ChannelName(const VirtualCP& record, int channel) {
 }  // namespace
 
 TEST(FlowWrite, EditedProfileReachesTheRadio) {
-    SFlowBench bench("WVD51922");
-    std::string text = SFlowBench::TemplateText("WVD51922");
+    SFlowFixture fixture("WVD51922");
+    std::string text = SFlowFixture::TemplateText("WVD51922");
     text = Replaced(text, "name=\"CHAN 1\"", "name=\"EDITED\"");
     text = Replaced(text, "timeoutTimer=\"60\"", "timeoutTimer=\"90\"");
-    auto document = bench.DocumentFromText(text);
+    auto document = fixture.DocumentFromText(text);
 
-    STransferResult result = bench.flow->Write(*document);
+    STransferResult result = fixture.flow->Write(*document);
 
     ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
-        << ::testing::PrintToString(bench.ui.messages);
-    EXPECT_TRUE(bench.ui.messages.empty());
-    EXPECT_EQ(bench.ui.transfers,
+        << ::testing::PrintToString(fixture.ui.messages);
+    EXPECT_TRUE(fixture.ui.messages.empty());
+    EXPECT_EQ(fixture.ui.transfers,
               (std::vector<std::string>{"started Write|Writing to the radio ...",
                                         "ended 1|Write Successfully!"}));
-    EXPECT_GT(WriteBlocks(bench), 0u);
-    ExpectIdle(bench);
+    EXPECT_GT(WriteBlocks(fixture), 0u);
+    ExpectIdle(fixture);
 
     // Read the radio again: it holds the edit.
-    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
-    EXPECT_EQ(ChannelName(bench.session.Record(), 0), "EDITED");
-    EXPECT_EQ(bench.session.Record().timeoutTimer, 90);
+    ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    EXPECT_EQ(ChannelName(fixture.session.Record(), 0), "EDITED");
+    EXPECT_EQ(fixture.session.Record().timeoutTimer, 90);
 }
 
 // A 16-channel profile for the 8-channel radio of the same variant: presets 9 and 10 become
 // 0 and 1, numberChannels 12 becomes 8, asked once; No abandons before anything is written.
 TEST(FlowWrite, CapacityConversionAsksOnceAndCutsTheProfile) {
-    std::string text = SFlowBench::TemplateText("WTR41622");
+    std::string text = SFlowFixture::TemplateText("WTR41622");
     text = Replaced(text, "numberChannels=\"5\"", "numberChannels=\"12\"");
     text = Replaced(text, "<preset channel=\"0\" />", "<preset channel=\"9\" />");
     text = Replaced(text, "<preset channel=\"1\" />", "<preset channel=\"10\" />");
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes);
-        SFlowBench bench("WTR20822");
-        auto document = bench.DocumentFromText(text);
-        bench.ui.yesNoAnswers = {yes};
+        SFlowFixture fixture("WTR20822");
+        auto document = fixture.DocumentFromText(text);
+        fixture.ui.yesNoAnswers = {yes};
 
-        STransferResult result = bench.flow->Write(*document);
+        STransferResult result = fixture.flow->Write(*document);
 
-        EXPECT_EQ(bench.ui.questions, std::vector<std::string>{kTierQuestion});
-        ExpectIdle(bench);
+        EXPECT_EQ(fixture.ui.questions, std::vector<std::string>{kTierQuestion});
+        ExpectIdle(fixture);
         if (!yes) {
             EXPECT_EQ(result.outcome, ETransferOutcome::Cancelled);
-            EXPECT_EQ(WriteBlocks(bench), 0u);
-            EXPECT_TRUE(bench.ui.transfers.empty());
+            EXPECT_EQ(WriteBlocks(fixture), 0u);
+            EXPECT_TRUE(fixture.ui.transfers.empty());
             continue;
         }
         ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
-            << ::testing::PrintToString(bench.ui.messages);
-        ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
-        const VirtualCP& radio = bench.session.Record();
+            << ::testing::PrintToString(fixture.ui.messages);
+        ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+        const VirtualCP& radio = fixture.session.Record();
         EXPECT_EQ(radio.numberChannels, 8);
         EXPECT_EQ(radio.presetChannel[0], 0);
         EXPECT_EQ(radio.presetChannel[1], 1);
@@ -93,17 +93,17 @@ TEST(FlowWrite, CapacityConversionAsksOnceAndCutsTheProfile) {
 // A display profile for a smaller radio without the display-only buttons: one question for
 // both conversions, and the three buttons are cleared.
 TEST(FlowWrite, DisplayButtonsAreClearedForARadioWithoutThem) {
-    SFlowBench bench("WVR51622");
-    auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-    bench.ui.yesNoAnswers = {true};
-    bench.ui.passwords = {"1234"};
+    SFlowFixture fixture("WVR51622");
+    auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+    fixture.ui.yesNoAnswers = {true};
+    fixture.ui.passwords = {"1234"};
 
-    ASSERT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Succeeded)
-        << ::testing::PrintToString(bench.ui.messages);
-    EXPECT_EQ(bench.ui.questions, std::vector<std::string>{kTierQuestion});
+    ASSERT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(fixture.ui.messages);
+    EXPECT_EQ(fixture.ui.questions, std::vector<std::string>{kTierQuestion});
 
-    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
-    const VirtualCP& radio = bench.session.Record();
+    ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    const VirtualCP& radio = fixture.session.Record();
     for (int entry : {kButtonLowerLeft, kButtonUpperRight, kButtonLowerRight}) {
         EXPECT_EQ(GetButtonEntry(radio, entry), 0) << entry;
     }
@@ -146,66 +146,66 @@ TEST(FlowWrite, WriteMatchChecksStopWithTheFirstFailingMessage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message + " / " + c.edits.front().second);
-        SFlowBench bench(c.radio);
-        std::string text = SFlowBench::TemplateText(c.profile);
+        SFlowFixture fixture(c.radio);
+        std::string text = SFlowFixture::TemplateText(c.profile);
         for (const auto& [from, to] : c.edits) {
             text = Replaced(text, from, to);
         }
-        auto document = bench.DocumentFromText(text);
-        bench.ui.messages.clear();
+        auto document = fixture.DocumentFromText(text);
+        fixture.ui.messages.clear();
 
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
-        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(WriteBlocks(bench), 0u);
-        EXPECT_TRUE(bench.ui.transfers.empty());
-        ExpectIdle(bench);
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(WriteBlocks(fixture), 0u);
+        EXPECT_TRUE(fixture.ui.transfers.empty());
+        ExpectIdle(fixture);
     }
 }
 
 TEST(FlowWrite, FrequencyOutsideTheLimitsStartsNothing) {
-    SFlowBench bench("WVD51922");
-    std::string text = SFlowBench::TemplateText("WVD51922");
+    SFlowFixture fixture("WVD51922");
+    std::string text = SFlowFixture::TemplateText("WVD51922");
     text = Replaced(text, "end_freq=\"154600000\"", "end_freq=\"154000000\"");
-    auto document = bench.DocumentFromText(text);
+    auto document = fixture.DocumentFromText(text);
 
-    EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
-    EXPECT_EQ(bench.ui.messages,
+    EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(fixture.ui.messages,
               std::vector<std::string>{
                   "At least one channel frequency is out of the valid frequency range. Please "
                   "correct it before programming. If there is no valid frequency to select, "
                   "please edit the frequency table first."});
-    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
-    ExpectIdle(bench);
+    EXPECT_EQ(fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
+    ExpectIdle(fixture);
 }
 
 TEST(FlowWrite, RadioRegionAndCodeplugChecks) {
     {
-        SFlowBench bench("WVD51922");
-        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-        bench.Poke(MemoryMap::kFactoryAddress + 16, {3, 1});
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+        fixture.Poke(MemoryMap::kFactoryAddress + 16, {3, 1});
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{"The CPS does not support this radio model."});
-        ExpectIdle(bench);
+        ExpectIdle(fixture);
     }
     {
         // Codeplug version 9 is newer than this installation's.
-        SFlowBench bench("WVD51922");
-        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-        bench.Poke(MemoryMap::kFactoryAddress + 19, {9});
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+        fixture.Poke(MemoryMap::kFactoryAddress + 19, {9});
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{
                       "Codeplug version of CPS and radio are incompatible! Please update your "
                       "CPS."});
     }
     {
         // A radio of an older codeplug than the profile is written after the notice.
-        SFlowBench bench("WVD51922");
-        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-        bench.Poke(MemoryMap::kFactoryAddress + 19, {2});
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Succeeded);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+        fixture.Poke(MemoryMap::kFactoryAddress + 19, {2});
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Succeeded);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{
                       "The radio you are programing has a lower version codeplug, some new "
                       "features can not be used after writing."});
@@ -214,55 +214,55 @@ TEST(FlowWrite, RadioRegionAndCodeplugChecks) {
 
 TEST(FlowWrite, RefusalAndPulledCable) {
     {
-        SFlowBench bench("WVD51922");
-        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Refused);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+        fixture.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{"Warning: Radio's memory is corrupted. Please perform "
                                            "factory reset to correct the error."});
-        EXPECT_EQ(WriteBlocks(bench), 0u);
-        ExpectIdle(bench);
+        EXPECT_EQ(WriteBlocks(fixture), 0u);
+        ExpectIdle(fixture);
     }
     {
-        SFlowBench bench("WVD51922");
-        auto document = bench.DocumentFromText(SFlowBench::TemplateText("WVD51922"));
-        bench.WithRadio([](CRadioSimulator& r) { r.Faults().refuseAllWrites = true; });
-        EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::Failed);
+        SFlowFixture fixture("WVD51922");
+        auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
+        fixture.WithRadio([](CRadioSimulator& r) { r.Faults().refuseAllWrites = true; });
+        EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Failed);
         // The failure, then what it means for the radio: writing had begun.
-        ASSERT_EQ(bench.ui.messages.size(), 2u);
-        EXPECT_EQ(bench.ui.messages[1], LoadString(kMsgRadioPartlyWritten));
-        EXPECT_EQ(bench.ui.transfers.back(), "ended 0|Write Failed!");
-        ExpectIdle(bench);
+        ASSERT_EQ(fixture.ui.messages.size(), 2u);
+        EXPECT_EQ(fixture.ui.messages[1], LoadString(kMsgRadioPartlyWritten));
+        EXPECT_EQ(fixture.ui.transfers.back(), "ended 0|Write Failed!");
+        ExpectIdle(fixture);
     }
 }
 
 TEST(FlowWrite, ProfileMissingFrequencyRowsNeverReachesTheRadio) {
-    SFlowBench bench("WVD51922");
+    SFlowFixture fixture("WVD51922");
     // The profile claims six entries but holds five rows: the sixth would go out empty.
-    const std::string text = Replaced(SFlowBench::TemplateText("WVD51922"), "max_valid_freqs=\"5\"",
+    const std::string text = Replaced(SFlowFixture::TemplateText("WVD51922"), "max_valid_freqs=\"5\"",
                                       "max_valid_freqs=\"6\"");
-    auto document = bench.DocumentFromText(text);
-    EXPECT_EQ(bench.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
-    EXPECT_EQ(bench.ui.messages,
+    auto document = fixture.DocumentFromText(text);
+    EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(fixture.ui.messages,
               std::vector<std::string>{LoadString(kMsgFrequencyTableIncomplete)});
-    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
-    ExpectIdle(bench);
+    EXPECT_EQ(fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }), 0u);
+    ExpectIdle(fixture);
 }
 
 TEST(FlowReset, RestartsOrReportsThePulledCable) {
     {
-        SFlowBench bench("WVD51922");
-        EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::Succeeded);
-        EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().restarts; }), 1u);
-        EXPECT_TRUE(bench.ui.messages.empty());
-        ExpectIdle(bench);
+        SFlowFixture fixture("WVD51922");
+        EXPECT_EQ(fixture.flow->Reset().outcome, ETransferOutcome::Succeeded);
+        EXPECT_EQ(fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().restarts; }), 1u);
+        EXPECT_TRUE(fixture.ui.messages.empty());
+        ExpectIdle(fixture);
     }
     {
-        SFlowBench bench("WVD51922");
-        bench.driver->SetPulled(true);
-        EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::Failed);
-        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
-        ExpectIdle(bench);
+        SFlowFixture fixture("WVD51922");
+        fixture.driver->SetPulled(true);
+        EXPECT_EQ(fixture.flow->Reset().outcome, ETransferOutcome::Failed);
+        EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+        ExpectIdle(fixture);
     }
 }

@@ -1,4 +1,4 @@
-#include "SettingsTestFolders.h"
+#include "common/SettingsTestFolders.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "jobs/TransferFlow.h"
+#include "flow/TransferFlow.h"
 
 #include <thread>
 

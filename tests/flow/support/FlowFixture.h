@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "common/PrivateXdgFolders.h"
+#include "common/ProductData.h"
 #include "common/ProfileText.h"
-#include "jobs/CompatibilityChecks.h"
+#include "flow/CompatibilityChecks.h"
 #include "jobs/DeviceSession.h"
-#include "jobs/TransferFlow.h"
-#include "jobs/TransferUi.h"
+#include "flow/TransferFlow.h"
+#include "flow/TransferUi.h"
 #include "link/Clock.h"
 #include "model/ProfileDocument.h"
 #include "settings/ProductQueries.h"
@@ -55,8 +56,8 @@ class CNoSleepClock : public IClock {
     uint64_t NowMs() override { return 0; }
 };
 
-struct SFlowBench {
-    explicit SFlowBench(const std::string& model);
+struct SFlowFixture {
+    explicit SFlowFixture(const std::string& model);
 
     // An empty document of the repository's installation, telling ui.
     std::unique_ptr<CProfileDocument> NewDocument();
@@ -84,5 +85,3 @@ struct SFlowBench {
     std::shared_ptr<CSimulatedCableDriver> driver;
     std::unique_ptr<CTransferFlow> flow;
 };
-
-std::string ProductDataDir();

@@ -1,4 +1,4 @@
-#include "jobs/CompatibilityChecks.h"
+#include "flow/CompatibilityChecks.h"
 
 #include <QString>
 

@@ -1,25 +1,17 @@
-#include "FlowBench.h"
-
-#include <QCoreApplication>
+#include "FlowFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 
+#include "common/QtApplication.h"
 #include "link/UsbCable.h"
 #include "settings/ProductFileReader.h"
 #include "sim/RadioImageFactory.h"
 
 namespace {
 
-// The rule engine needs an application object; made on first use by a bench.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "flow_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-}
 
 }  // namespace
 
@@ -57,14 +49,10 @@ void CScriptedUi::TransferEnded(bool succeeded, const std::string& text) {
     transfers.push_back("ended " + std::to_string(succeeded ? 1 : 0) + "|" + text);
 }
 
-std::string ProductDataDir() {
-    return std::string(VELM_TEST_DATA_DIR) + "/../../productdata";
-}
-
-SFlowBench::SFlowBench(const std::string& model)
+SFlowFixture::SFlowFixture(const std::string& model)
     : radio(std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(model))),
       driver(std::make_shared<CSimulatedCableDriver>(radio)) {
-    EnsureApplication();
+    EnsureQtApplication();
     CUsbCable::SetCableIndex(0);
     EXPECT_TRUE(settings.Load(ProductDataDir(), ui));
     queries = std::make_unique<CProductQueries>(settings.Region(), settings.VisibleSetting(),
@@ -82,7 +70,7 @@ SFlowBench::SFlowBench(const std::string& model)
     flow = std::make_unique<CTransferFlow>(std::move(dependencies));
 }
 
-std::unique_ptr<CProfileDocument> SFlowBench::NewDocument() {
+std::unique_ptr<CProfileDocument> SFlowFixture::NewDocument() {
     CModelEnvironment env;
     env.installPath = ProductDataDir();
     env.regionName = "NorthAmerica";
@@ -92,7 +80,7 @@ std::unique_ptr<CProfileDocument> SFlowBench::NewDocument() {
     return std::make_unique<CProfileDocument>(env);
 }
 
-std::unique_ptr<CProfileDocument> SFlowBench::DocumentFromText(const std::string& text) {
+std::unique_ptr<CProfileDocument> SFlowFixture::DocumentFromText(const std::string& text) {
     static std::atomic<int> counter{0};
     const std::filesystem::path path =
         folders.Root() / ("profile-" + std::to_string(counter++) + ".xml");
@@ -102,6 +90,6 @@ std::unique_ptr<CProfileDocument> SFlowBench::DocumentFromText(const std::string
     return document;
 }
 
-void SFlowBench::Poke(uint32_t address, std::vector<uint8_t> bytes) {
+void SFlowFixture::Poke(uint32_t address, std::vector<uint8_t> bytes) {
     driver->WithRadio([&](CRadioSimulator& r) { r.Image().memory.Write(address, bytes); });
 }

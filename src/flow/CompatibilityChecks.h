@@ -9,7 +9,7 @@
 
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
-#include "jobs/TransferUi.h"
+#include "flow/TransferUi.h"
 #include "model/DataItem.h"
 #include "model/ModelEnvironment.h"
 #include "settings/ProductQueries.h"

@@ -11,7 +11,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "jobs/SharedCableState.h"
-#include "support/FlowBench.h"
+#include "support/FlowFixture.h"
 
 namespace {
 
@@ -25,47 +25,47 @@ std::string ModelOf(CProfileDocument& document) {
         .toStdString();
 }
 
-void ExpectIdle(SFlowBench& bench) {
-    EXPECT_FALSE(bench.session.jobRunning);
+void ExpectIdle(SFlowFixture& fixture) {
+    EXPECT_FALSE(fixture.session.jobRunning);
     EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 0u);
 }
 
 }  // namespace
 
 TEST(FlowRead, WithoutOpenProfileBecomesANewModifiedProfile) {
-    SFlowBench bench("WVD51922");
-    STransferResult result = bench.flow->Read(nullptr);
+    SFlowFixture fixture("WVD51922");
+    STransferResult result = fixture.flow->Read(nullptr);
 
     ASSERT_EQ(result.outcome, ETransferOutcome::Succeeded)
-        << ::testing::PrintToString(bench.ui.messages);
+        << ::testing::PrintToString(fixture.ui.messages);
     EXPECT_EQ(result.target, Target::NewProfile);
     ASSERT_TRUE(result.document);
     EXPECT_EQ(ModelOf(*result.document), "WVD51922");
     EXPECT_TRUE(result.document->IsModified());
     EXPECT_TRUE(result.document->PathName().empty());
-    EXPECT_TRUE(bench.ui.messages.empty());
-    EXPECT_EQ(bench.ui.readTargetQuestions, 0);
-    EXPECT_EQ(bench.ui.passwordPrompts, 0);
-    EXPECT_EQ(bench.ui.transfers,
+    EXPECT_TRUE(fixture.ui.messages.empty());
+    EXPECT_EQ(fixture.ui.readTargetQuestions, 0);
+    EXPECT_EQ(fixture.ui.passwordPrompts, 0);
+    EXPECT_EQ(fixture.ui.transfers,
               (std::vector<std::string>{"started Read|Reading from the radio ...",
                                         "ended 1|Read Successfully!"}));
-    ASSERT_FALSE(bench.ui.progress.empty());
-    EXPECT_EQ(bench.ui.progress.back(), 100);
-    ExpectIdle(bench);
+    ASSERT_FALSE(fixture.ui.progress.empty());
+    EXPECT_EQ(fixture.ui.progress.back(), 100);
+    ExpectIdle(fixture);
 }
 
 TEST(FlowRead, WithOpenProfileAsksWhereTheReadGoes) {
     for (Target answer : {Target::NewProfile, Target::ActiveProfile, Target::Cancel}) {
         SCOPED_TRACE(static_cast<int>(answer));
-        SFlowBench bench("WVD51970");
-        auto active = bench.DocumentFromText(SFlowBench::TemplateText("WTR41622"));
+        SFlowFixture fixture("WVD51970");
+        auto active = fixture.DocumentFromText(SFlowFixture::TemplateText("WTR41622"));
         const std::string before = active->Model().ProfileText();
-        bench.ui.readTarget = answer;
+        fixture.ui.readTarget = answer;
 
-        STransferResult result = bench.flow->Read(active.get());
+        STransferResult result = fixture.flow->Read(active.get());
 
-        EXPECT_EQ(bench.ui.readTargetQuestions, 1);
-        EXPECT_EQ(bench.ui.questions.back(),
+        EXPECT_EQ(fixture.ui.readTargetQuestions, 1);
+        EXPECT_EQ(fixture.ui.questions.back(),
                   "Do you want to create a new profile (Yes), overwrite the currently selected "
                   "profile (No) or cancel it?");
         EXPECT_EQ(result.target, answer);
@@ -88,10 +88,10 @@ TEST(FlowRead, WithOpenProfileAsksWhereTheReadGoes) {
                 EXPECT_EQ(active->Model().ProfileText(), before);
                 EXPECT_FALSE(active->IsModified());
                 // The record stays with the session.
-                EXPECT_EQ(bench.session.Record().maxChannels, 19);
+                EXPECT_EQ(fixture.session.Record().maxChannels, 19);
                 break;
         }
-        ExpectIdle(bench);
+        ExpectIdle(fixture);
     }
 }
 
@@ -111,32 +111,32 @@ TEST(FlowRead, PasswordGateAsksUntilRightOrCancelled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.answers));
-        SFlowBench bench("WVR51622");
-        bench.ui.passwords.assign(c.answers.begin(), c.answers.end());
+        SFlowFixture fixture("WVR51622");
+        fixture.ui.passwords.assign(c.answers.begin(), c.answers.end());
 
-        STransferResult result = bench.flow->Read(nullptr);
+        STransferResult result = fixture.flow->Read(nullptr);
 
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(bench.ui.passwordPrompts, c.prompts);
-        EXPECT_EQ(std::count(bench.ui.messages.begin(), bench.ui.messages.end(),
+        EXPECT_EQ(fixture.ui.passwordPrompts, c.prompts);
+        EXPECT_EQ(std::count(fixture.ui.messages.begin(), fixture.ui.messages.end(),
                              "The password is not correct. Please check it!"),
                   c.wrongMessages);
         if (c.outcome == ETransferOutcome::Cancelled) {
-            EXPECT_TRUE(bench.ui.transfers.empty()) << "no transfer after a cancelled password";
-            EXPECT_EQ(bench.session.RememberedPassword(), "");
+            EXPECT_TRUE(fixture.ui.transfers.empty()) << "no transfer after a cancelled password";
+            EXPECT_EQ(fixture.session.RememberedPassword(), "");
         } else {
-            EXPECT_EQ(bench.session.RememberedPassword(), "1234");
+            EXPECT_EQ(fixture.session.RememberedPassword(), "1234");
         }
-        ExpectIdle(bench);
+        ExpectIdle(fixture);
     }
 }
 
 TEST(FlowRead, RememberedPasswordIsNotAskedAgainInTheSameSession) {
-    SFlowBench bench("WVR51622");
-    bench.ui.passwords = {"1234"};
-    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
-    ASSERT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
-    EXPECT_EQ(bench.ui.passwordPrompts, 1);
+    SFlowFixture fixture("WVR51622");
+    fixture.ui.passwords = {"1234"};
+    ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded);
+    EXPECT_EQ(fixture.ui.passwordPrompts, 1);
 }
 
 // The region code is the radio's model numbers 4 and 5 (factory bytes 16 and 17).
@@ -151,58 +151,58 @@ TEST(FlowRead, UnsupportedRadioRegionStopsBeforeTheTransfer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        SFlowBench bench("WVD51922");
-        bench.Poke(MemoryMap::kFactoryAddress + 16, {c.tens, c.ones});
+        SFlowFixture fixture("WVD51922");
+        fixture.Poke(MemoryMap::kFactoryAddress + 16, {c.tens, c.ones});
 
-        STransferResult result = bench.flow->Read(nullptr);
+        STransferResult result = fixture.flow->Read(nullptr);
 
         EXPECT_EQ(result.outcome, ETransferOutcome::CheckFailed);
-        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{c.message});
-        EXPECT_TRUE(bench.ui.transfers.empty());
-        ExpectIdle(bench);
+        EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(fixture.ui.transfers.empty());
+        ExpectIdle(fixture);
     }
 }
 
 TEST(FlowRead, RefusalAndPulledCableGiveTheirMessages) {
     {
-        SFlowBench bench("WVD51922");
-        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
-        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        fixture.WithRadio([](CRadioSimulator& r) { r.Image().status = 8; });
+        EXPECT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{"Warning: Radio's memory is corrupted. Please perform "
                                            "factory reset to correct the error."});
-        ExpectIdle(bench);
+        ExpectIdle(fixture);
     }
     {
-        SFlowBench bench("WVD51922");
-        bench.WithRadio([](CRadioSimulator& r) { r.Image().status = 3; });
-        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
-        EXPECT_EQ(bench.ui.messages,
+        SFlowFixture fixture("WVD51922");
+        fixture.WithRadio([](CRadioSimulator& r) { r.Image().status = 3; });
+        EXPECT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Refused);
+        EXPECT_EQ(fixture.ui.messages,
                   std::vector<std::string>{"Warning: Radio's memory is corrupted. Please return "
                                            "to manufacture for correction."});
     }
     {
-        SFlowBench bench("WVD51922");
-        bench.driver->SetPulled(true);
-        EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::Failed);
-        EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
-        ExpectIdle(bench);
+        SFlowFixture fixture("WVD51922");
+        fixture.driver->SetPulled(true);
+        EXPECT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Failed);
+        EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+        ExpectIdle(fixture);
     }
 }
 
 // The radio falls silent in the middle of the read: the transfer fails with the communication
 // error once, and the busy state is cleared.
 TEST(FlowRead, CablePulledDuringTheTransferFailsTheRead) {
-    SFlowBench bench("WVD51922");
-    bench.WithRadio(
+    SFlowFixture fixture("WVD51922");
+    fixture.WithRadio(
         [](CRadioSimulator& r) { r.Faults().silenceAfterRequests = r.Counters().requests + 12; });
-    STransferResult result = bench.flow->Read(nullptr);
+    STransferResult result = fixture.flow->Read(nullptr);
     EXPECT_EQ(result.outcome, ETransferOutcome::Failed);
-    ASSERT_FALSE(bench.ui.transfers.empty());
-    EXPECT_EQ(bench.ui.transfers.back(), "ended 0|Read Failed!");
-    EXPECT_EQ(bench.ui.messages, std::vector<std::string>{"Error: Communication Error."});
+    ASSERT_FALSE(fixture.ui.transfers.empty());
+    EXPECT_EQ(fixture.ui.transfers.back(), "ended 0|Read Failed!");
+    EXPECT_EQ(fixture.ui.messages, std::vector<std::string>{"Error: Communication Error."});
     EXPECT_FALSE(result.document);
-    ExpectIdle(bench);
+    ExpectIdle(fixture);
 }
 
 namespace {
@@ -227,11 +227,11 @@ class CPollingPump : public IJobMessagePump {
 }  // namespace
 
 TEST(FlowRead, RunsWithAnInjectedPump) {
-    SFlowBench bench("WVD51922");
+    SFlowFixture fixture("WVD51922");
     CPollingPump pump;
-    CTransferFlow flow({bench.session, bench.ui, *bench.checks,
-                        [&] { return std::shared_ptr<ICableDriver>(bench.driver); },
-                        [&] { return bench.NewDocument(); }, &pump, &bench.clock});
+    CTransferFlow flow({fixture.session, fixture.ui, *fixture.checks,
+                        [&] { return std::shared_ptr<ICableDriver>(fixture.driver); },
+                        [&] { return fixture.NewDocument(); }, &pump, &fixture.clock});
     STransferResult result = flow.Read(nullptr);
     EXPECT_EQ(result.outcome, ETransferOutcome::Succeeded);
     EXPECT_TRUE(result.document);
@@ -239,21 +239,21 @@ TEST(FlowRead, RunsWithAnInjectedPump) {
 }
 
 TEST(FlowRead, OperationOfAnotherInstanceKeepsTheRadioUntouched) {
-    SFlowBench bench("WVD51922");
+    SFlowFixture fixture("WVD51922");
     CSharedCableState::Instance().Set(kWordBusy, 1);  // another instance is transferring
     const uint32_t requestsBefore =
-        bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; });
+        fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; });
 
-    EXPECT_EQ(bench.flow->Read(nullptr).outcome, ETransferOutcome::CheckFailed);
-    EXPECT_EQ(bench.flow->Reset().outcome, ETransferOutcome::CheckFailed);
-    EXPECT_EQ(bench.ui.messages,
+    EXPECT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(fixture.flow->Reset().outcome, ETransferOutcome::CheckFailed);
+    EXPECT_EQ(fixture.ui.messages,
               std::vector<std::string>(2, LoadString(kMsgDeviceOperationRunning)));
-    EXPECT_EQ(bench.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }),
+    EXPECT_EQ(fixture.WithRadio([](CRadioSimulator& r) { return r.Counters().requests; }),
               requestsBefore);
     // The other instance's busy word is its own to clear.
     EXPECT_EQ(CSharedCableState::Instance().Get(kWordBusy), 1u);
-    EXPECT_FALSE(bench.session.jobRunning);
+    EXPECT_FALSE(fixture.session.jobRunning);
 
     CSharedCableState::Instance().Set(kWordBusy, 0);
-    EXPECT_TRUE(bench.flow->Read(nullptr).Succeeded());
+    EXPECT_TRUE(fixture.flow->Read(nullptr).Succeeded());
 }

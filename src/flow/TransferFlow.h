@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "jobs/CompatibilityChecks.h"
+#include "flow/CompatibilityChecks.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/JobMessagePump.h"
 #include "jobs/JobMessageQueue.h"
 #include "jobs/RadioProgrammer.h"
-#include "jobs/TransferUi.h"
+#include "flow/TransferUi.h"
 #include "link/CableDriver.h"
 #include "link/Clock.h"
 #include "model/ProfileDocument.h"

@@ -1,0 +1,103 @@
+// Start-up of an installation: what stops the program (with which message) and what it
+// recovers from, on a copy of the build's product data in a temporary install folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/ProductData.h"
+#include "common/QtApplication.h"
+#include "common/RecordingSink.h"
+#include "common/SettingsTestFolders.h"
+#include "common/TempFolder.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "startup/Installation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class InstallationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureQtApplication();
+        fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
+        m_folders.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
+        m_folders.SetMachine("DefaultLanguage", "English");
+        m_folders.SetMachine("ShowContextHelp", 1);
+    }
+    void TearDown() override { CStringTable::Instance().ResetToEnglish(); }
+
+    bool Load() {
+        m_installation = std::make_unique<CInstallation>(m_sink, "");
+        return m_installation->Load();
+    }
+    void Remove(const std::string& relative) { fs::remove(m_install.Root() / relative); }
+
+    CSettingsTestFolders m_folders;
+    CTempFolder m_install{"velm-install"};
+    CRecordingSink m_sink;
+    std::unique_ptr<CInstallation> m_installation;
+};
+
+}  // namespace
+
+TEST_F(InstallationTest, CompleteInstallationLoadsQuietly) {
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(m_installation->RegionName(), "NorthAmerica");
+    EXPECT_EQ(m_installation->CurrentLanguage(), "English");
+    EXPECT_EQ(m_installation->DecimalSeparator(), ".");
+    EXPECT_FALSE(m_installation->Regions().empty());
+    EXPECT_NE(m_installation->NewDocument(m_sink), nullptr);
+}
+
+TEST_F(InstallationTest, MissingProductFileStopsWithMessage315) {
+    for (const char* file : {"lib/VisibleSetting.stv", "lib/UpDownGradeSetting.stv",
+                             "profiletemplate/DataProfile.js", "profiletemplate/DataProfile.xsd"}) {
+        SCOPED_TRACE(file);
+        m_sink.messages.clear();
+        Remove(file);
+        EXPECT_FALSE(Load());
+        ASSERT_FALSE(m_sink.messages.empty());
+        EXPECT_EQ(m_sink.messages.back(), LoadString(kMsgFilesNotAvailable));
+        fs::copy_file(fs::path(BuildProductDataPath()) / file, m_install.Root() / file);
+    }
+}
+
+TEST_F(InstallationTest, NoInstallPathStopsWithMessage315) {
+    m_folders.SetMachine("InstallPath", "");
+    EXPECT_FALSE(Load());
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0], LoadString(kMsgFilesNotAvailable));
+}
+
+TEST_F(InstallationTest, UnpreparableUserSettingsStopWithMessage130) {
+    m_folders.SetMachine("DefaultLanguage", "");
+    EXPECT_FALSE(Load());
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0], LoadString(kMsgFatalRegistryError));
+}
+
+TEST_F(InstallationTest, MissingLanguageDataFallsBackToEnglish) {
+    m_folders.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
+    m_folders.SetUser("CurrentLanguage", "CaFrench");
+    ASSERT_TRUE(Load());
+    ASSERT_EQ(m_sink.messages.size(), 1u);
+    EXPECT_EQ(m_sink.messages[0], LoadString(kMsgLanguageFileMissing));
+    EXPECT_EQ(m_installation->CurrentLanguage(), "English");
+    EXPECT_EQ(m_folders.User("CurrentLanguage").toString(), "English");
+}
+
+TEST_F(InstallationTest, LanguageDataReplacesTheTexts) {
+    fs::create_directories(m_install.Root() / "lang");
+    std::ofstream(m_install.Root() / "lang/CaFrench.txt") << "315\tFichiers manquants.\n";
+    m_folders.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
+    m_folders.SetUser("CurrentLanguage", "CaFrench");
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(m_sink.messages.empty());
+    EXPECT_EQ(m_installation->CurrentLanguage(), "CaFrench");
+    EXPECT_EQ(m_installation->DecimalSeparator(), ",");
+    EXPECT_EQ(LoadString(kMsgFilesNotAvailable), "Fichiers manquants.");
+}
