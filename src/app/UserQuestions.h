@@ -1,0 +1,28 @@
+// What the desktop program asks and tells a person, behind one interface so that tests answer
+// it and never block on a modal window. The real one (owned by the main window) shows message
+// boxes with the application title, file dialogs and the password dialog.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class IUserQuestions {
+  public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~IUserQuestions() = default;
+
+    // A message box with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Yes/No; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // Yes/No/Cancel (the save prompt).
+    virtual Answer AskYesNoCancel(const std::string& text) = 0;
+    // A file to open; nothing when cancelled. filters as Qt's file dialog takes them.
+    virtual std::optional<std::string> AskOpenFile(const std::string& filters) = 0;
+    // A file to save as, starting from proposed; nothing when cancelled.
+    virtual std::optional<std::string> AskSaveFile(const std::string& proposed,
+                                                   const std::string& filters) = 0;
+    // The radio's password (digits only, at most 4); false when cancelled.
+    virtual bool AskPassword(std::string& entered) = 0;
+};
