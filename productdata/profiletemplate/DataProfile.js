@@ -573,6 +573,11 @@ function checkRow(table, freq, bandwidth, power, compander, msg) {
     return ACCEPTED;
 }
 
+// Power levels 1 (high only) and 3 (selectable, high by default).
+function highByDefault(power) {
+    return power === 1 || power === 3;
+}
+
 function confirm(msg, style, id, boxStyle) {
     msg.value = id;
     style.value = boxStyle;
@@ -613,12 +618,12 @@ function SetFrequencyAttributes(table, index, freq, bandwidth, power, compander,
             }
         }
     }
-    // Without power control the radio transmits low power only: a row allowing high power is
-    // converted to low power only, and with it every other such row of the table.
+    // Without power control the radio transmits low power only: a row with high power (fixed or
+    // by default) is converted to low power only, and with it every other such row.
     var convert = [];
-    if (p !== 0 && !flag(limitOf(table), "power_cntrl_enabled")) {
+    if (highByDefault(p) && !flag(limitOf(table), "power_cntrl_enabled")) {
         for (var r = 0; r < table.childCount(); ++r) {
-            if (r === row || number(table.child(r), "power_level") !== 0) {
+            if (r === row || highByDefault(number(table.child(r), "power_level"))) {
                 convert.push(r);
             }
         }
@@ -667,7 +672,7 @@ function AddFrequency(table, freq, bandwidth, power, compander, msg, style) {
         }
     }
     // No question can be asked here: without power control the row is low power only.
-    if (!flag(limitOf(table), "power_cntrl_enabled")) {
+    if (highByDefault(p) && !flag(limitOf(table), "power_cntrl_enabled")) {
         p = 0;
     }
     var entry = table.createElement("frequency");

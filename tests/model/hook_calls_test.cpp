@@ -517,3 +517,67 @@ TEST(HookCalls, EveryTemplateLetsTheTreeDeleteAnyButTheLastChannel) {
         EXPECT_TRUE(model.LoadProfile(model.ProfileText(), false)) << "still valid";
     }
 }
+
+namespace {
+
+// What the channel page writes when a frequency row is chosen on one side: the row's default
+// bandwidth and power where they differ from the stored ones, then the index.
+int ApplyFrequency(CDataItem& channel, const CDataItem& table, bool receive, int row) {
+    CDataItem entry = table.Child(row);
+    int b = entry.GetAttributeValue("bandwidth").toInt();
+    int p = entry.GetAttributeValue("power_level").toInt();
+    const char* bandwidth = receive ? "rx_bw" : "tx_bw";
+    const char* power = receive ? "talkaround_power" : "repeater_power";
+    const char* index = receive ? "rx_freq_ndx" : "tx_freq_ndx";
+    int message = 0, style = 0, refused = 0;
+    for (auto [name, value] :
+         {std::pair{bandwidth, b & 1}, std::pair{power, p & 1}, std::pair{index, row}}) {
+        if (channel.GetAttributeValue(name).toInt() != value) {
+            refused |= channel.SetAttributeValue(name, value, message, 0, style);
+        }
+    }
+    return refused;
+}
+
+}  // namespace
+
+// The channel page writes bandwidth and power before the frequency index, and on a repeater
+// channel the receive index before it moves the transmit side: no rule may refuse that order.
+TEST(HookCalls, TheChannelPageWriteOrderIsAcceptedOnEveryTemplate) {
+    for (const char* name : {"WTR20822", "WTR41622", "WVD51922", "WVD51970", "WVR51622"}) {
+        SCOPED_TRACE(name);
+        CRecordingSink sink;
+        CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink));
+        ASSERT_TRUE(model.LoadProfile(TemplatePath(name), true));
+        CDataItem root = model.RootItem();
+        CDataItem table = root.Child("frequencies");
+        CDataItem channel = root.Child("channels").Child(0);
+        const bool singleColumn =
+            root.Child("limit").GetAttributeValue("disable_repeater_feature").toBool();
+        const int rows = table.GetChildCount();
+        int message = 0, style = 0;
+        if (!singleColumn) {
+            ASSERT_EQ(channel.SetAttributeValue("repeater", 1, message, 0, style), 0);
+            int next = (channel.GetAttributeValue("rx_freq_ndx").toInt() + 1) % rows;
+            ASSERT_EQ(ApplyFrequency(channel, table, false, next), 0) << "the page moves transmit";
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int j = 0; j < rows; ++j) {
+                SCOPED_TRACE("row " + std::to_string(j));
+                int t = channel.GetAttributeValue("tx_freq_ndx").toInt();
+                if (singleColumn) {
+                    EXPECT_EQ(ApplyFrequency(channel, table, false, j), 0);
+                }
+                EXPECT_EQ(ApplyFrequency(channel, table, true, j), 0);
+                if (!singleColumn && j == t) {
+                    EXPECT_EQ(ApplyFrequency(channel, table, false, (j + 1) % rows), 0);
+                }
+                if (!singleColumn) {
+                    EXPECT_NE(channel.GetAttributeValue("rx_freq_ndx"),
+                              channel.GetAttributeValue("tx_freq_ndx"));
+                }
+            }
+        }
+        EXPECT_TRUE(model.LoadProfile(model.ProfileText(), false)) << "still valid";
+    }
+}

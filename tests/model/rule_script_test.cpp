@@ -285,6 +285,8 @@ TEST_F(RuleScriptTest, FrequencyRowRulesOfTheFrequencyPage) {
         {"a row channels use", "WVD51970", 0, 151820000u, 0, 3, 3, 2, 394, 0x24},
         {"unchanged row channels use", "WTR20822", 0, 151820000u, 0, 0, 2, 0, 0, 0},
         {"high power without power control", "WTR20822", 3, 154570000u, 3, 3, 2, 2, 460, 0x44},
+        {"low power by default needs no conversion", "WTR20822", 3, 154570000u, 3, 2, 2, 2, 394,
+         0x24},
         {"high power on several rows", "WTR20822", 1, 151880000u, 0, 3, 2, 2, 458, 0x44, {1, 2}},
     };
     for (const FrequencyRowCase& c : cases) {
