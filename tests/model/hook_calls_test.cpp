@@ -4,24 +4,48 @@
 // that the calling item's declaration names the hook.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <sstream>
 
 #include "support/ModelFixture.h"
 
 namespace {
 
-const char* const kDefaultModel = "WVD51970";
-
-// "channels", "channels/2", "setting/1" (preset 2), "limit", "frequencies".
-CDataItem ItemAt(const CDataItem& root, const std::string& path) {
-    auto slash = path.find('/');
-    CDataItem item = root.Child(path.substr(0, slash));
-    return slash == std::string::npos ? item : item.Child(std::stoi(path.substr(slash + 1)));
-}
-
 void Put(const CDataItem& item, const char* attribute, const std::string& text) {
     xmlSetNsProp(item.Node(), nullptr, reinterpret_cast<const xmlChar*>(attribute),
                  reinterpret_cast<const xmlChar*>(text.c_str()));
+}
+
+void DisableAllBut(const CDataItem& root, int keep) {
+    CDataItem channels = root.Child("channels");
+    for (int i = 0; i < 5; ++i) {
+        Put(channels.Child(i), "disable_channel", i == keep ? "0" : "1");
+    }
+}
+
+// States made before a call, bypassing the rules.
+void Prepare(const std::string& state, const CDataItem& root) {
+    CDataItem setting = root.Child("setting");
+    if (state == "one enabled") {
+        DisableAllBut(root, 0);
+    } else if (state == "one channel") {
+        Put(setting, "numberChannels", "1");
+    } else if (state == "full") {
+        Put(setting, "numberChannels",
+            root.Child("limit").GetAttributeValue("maxChannels").toString().toStdString());
+    } else if (state == "repeater 0/1") {
+        Put(root.Child("channels").Child(0), "repeater", "1");
+        Put(root.Child("channels").Child(0), "tx_freq_ndx", "1");
+    } else if (state == "room for a row") {
+        Put(root.Child("limit"), "max_valid_freqs", "6");
+    }
+    // The repeater settings arrive by migration; they are there so that their hooks run.
+    for (const char* name : {"stationID", "rep_id_mode", "rep_hangtime", "low_battery_tx",
+                             "onbatt_alert", "courtesy_over"}) {
+        if (xmlHasNsProp(setting.Node(), reinterpret_cast<const xmlChar*>(name), nullptr) ==
+            nullptr) {
+            Put(setting, name, "0");
+        }
+    }
 }
 
 std::string Outcome(int result, int message) {
@@ -43,40 +67,58 @@ std::string YesNo(bool value) {
 
 struct HookCall {
     const char* caller;
-    const char* item;
-    // "SetVal", "CanAddChild", "OnAddNew", "OnDelete", "CanDeleteChild", "CanDeleteFrequency"
-    // (the hook "CanDeleteChild" with a row), "SetFreqAttr", "OnAddNewFrequency".
-    const char* hook;
-    // SetVal: the attribute; OnDelete: the child index.
-    const char* target;
+    // "[MODEL:] ITEM HOOK [TARGET]": the item as "channels", "channels/2", "setting/1" (preset
+    // 2), "limit" or "frequencies"; the hook "SetVal" (target: the attribute), "CanAddChild",
+    // "OnAddNew", "OnDelete" (target: the child index), "CanDeleteChild",
+    // "CanDeleteFrequency" (the hook "CanDeleteChild" with a row), "SetFreqAttr" or
+    // "OnAddNewFrequency". Without a model, the repeater model.
+    const char* call;
     // The value set, or the arguments of the frequency operations in their order.
     QVariantList arguments;
     int context;
     const char* expected;
-    const char* model = kDefaultModel;
-    // State made beforehand, bypassing the rules.
-    std::function<void(const CDataItem& root)> setup = nullptr;
+    const char* state = "";
 };
 
-// The node whose declaration must name the hook for the call to reach the rule script.
-xmlNodePtr DeclaredOn(const CDataItem& item, const HookCall& call) {
-    const std::string hook = call.hook;
-    if (hook == "SetVal") {
-        return reinterpret_cast<xmlNodePtr>(
-            xmlHasNsProp(item.Node(), reinterpret_cast<const xmlChar*>(call.target), nullptr));
+struct ParsedCall {
+    std::string model = "WVD51970", item, hook, target;
+
+    explicit ParsedCall(const std::string& text) {
+        std::istringstream in(text);
+        std::string first;
+        in >> first;
+        if (first.back() == ':') {
+            model = first.substr(0, first.size() - 1);
+            in >> first;
+        }
+        item = first;
+        in >> hook >> target;
     }
-    if (hook == "OnDelete") {
+};
+
+CDataItem ItemAt(const CDataItem& root, const std::string& path) {
+    auto slash = path.find('/');
+    CDataItem item = root.Child(path.substr(0, slash));
+    return slash == std::string::npos ? item : item.Child(std::stoi(path.substr(slash + 1)));
+}
+
+// The node whose declaration must name the hook for the call to reach the rule script.
+xmlNodePtr DeclaredOn(const CDataItem& item, const ParsedCall& call) {
+    if (call.hook == "SetVal") {
+        return reinterpret_cast<xmlNodePtr>(xmlHasNsProp(
+            item.Node(), reinterpret_cast<const xmlChar*>(call.target.c_str()), nullptr));
+    }
+    if (call.hook == "OnDelete") {
         return item.Child(std::stoi(call.target)).Node();
     }
     return item.Node();
 }
 
-std::string CallHook(CDataItem& item, const HookCall& call) {
-    const std::string hook = call.hook;
-    const QVariantList& a = call.arguments;
+std::string CallHook(CDataItem& item, const ParsedCall& call, const QVariantList& a, int context) {
+    const std::string& hook = call.hook;
     int message = -1, style = -1;
     if (hook == "SetVal") {
-        int result = item.SetAttributeValue(call.target, a.value(0), message, call.context, style);
+        int result = item.SetAttributeValue(call.target, a.value(0), message, context, style);
         return Outcome(result, message);
     }
     if (hook == "CanAddChild") {
@@ -88,7 +130,7 @@ std::string CallHook(CDataItem& item, const HookCall& call) {
         return added.IsNull() ? "none" : "added";
     }
     if (hook == "OnDelete") {
-        int result = item.RemoveChildByIndex(std::stoi(call.target), message, call.context, style);
+        int result = item.RemoveChildByIndex(std::stoi(call.target), message, context, style);
         return Outcome(result, message);
     }
     if (hook == "CanDeleteChild") {
@@ -99,7 +141,7 @@ std::string CallHook(CDataItem& item, const HookCall& call) {
     }
     if (hook == "SetFreqAttr") {
         int result = item.SetFreqAttributeValue(a.value(0), a.value(1), a.value(2), a.value(3),
-                                                a.value(4), message, style, call.context);
+                                                a.value(4), message, style, context);
         return Outcome(result, message);
     }
     if (hook == "OnAddNewFrequency") {
@@ -107,379 +149,176 @@ std::string CallHook(CDataItem& item, const HookCall& call) {
                                        a.value(2).toUInt(), a.value(3).toUInt(), message, style);
         return added ? "accepted" : "refused " + std::to_string(message);
     }
-    return "unknown hook";
-}
-
-void DisableAllBut(const CDataItem& root, int keep) {
-    CDataItem channels = root.Child("channels");
-    for (int i = 0; i < 5; ++i) {
-        Put(channels.Child(i), "disable_channel", i == keep ? "0" : "1");
-    }
-}
-
-// Adds an attribute that only a migration brings, so that its hook can be called.
-std::function<void(const CDataItem&)> WithSetting(const char* attribute) {
-    return [attribute](const CDataItem& root) { Put(root.Child("setting"), attribute, "0"); };
+    return "unknown hook " + hook;
 }
 
 }  // namespace
 
 TEST(HookCalls, EachCallerReachesItsRuleThroughTheItemItAsks) {
-    const uint32_t f0 = 151820000u;
+    const uint32_t f0 = 151820000u, f3 = 154570000u, f4 = 154600000u;
     const HookCall calls[] = {
         // Navigation tree: enablement, add, delete (asked, then confirmed), rename.
-        {"tree: add allowed on the Channels node", "channels", "CanAddChild", "", {}, 0, "yes"},
-        {"tree: add a channel", "channels", "OnAddNew", "", {}, 0, "added"},
-        {"tree: delete allowed on a channel item",
-         "channels/2",
-         "CanDeleteChild",
-         "",
-         {},
-         0,
-         "yes"},
-        {"tree: delete allowed on a disabled channel",
-         "channels/3",
-         "CanDeleteChild",
-         "",
+        {"tree: add allowed on Channels", "channels CanAddChild", {}, 0, "yes"},
+        {"tree: add a channel", "channels OnAddNew", {}, 0, "added"},
+        {"tree: delete allowed on a channel", "channels/2 CanDeleteChild", {}, 0, "yes"},
+        {"tree: delete allowed, one enabled",
+         "channels/3 CanDeleteChild",
          {},
          0,
          "yes",
-         kDefaultModel,
-         [](const CDataItem& root) { DisableAllBut(root, 0); }},
-        {"tree: the only channel stays",
-         "channels/0",
-         "CanDeleteChild",
-         "",
-         {},
-         0,
-         "no",
-         kDefaultModel,
-         [](const CDataItem& root) { Put(root.Child("setting"), "numberChannels", "1"); }},
-        {"tree: delete allowed on a 2 W model",
-         "channels/4",
-         "CanDeleteChild",
-         "",
-         {},
-         0,
-         "yes",
-         "WTR20822"},
-        {"tree: delete a channel", "channels", "OnDelete", "2", {}, 0, "accepted"},
-        {"tree: delete preset 2's channel", "channels", "OnDelete", "1", {}, 0, "confirm 401"},
-        {"tree: delete preset 2's channel, yes", "channels", "OnDelete", "1", {}, 6, "accepted"},
-        {"tree: delete the last enabled channel",
-         "channels",
-         "OnDelete",
-         "0",
+         "one enabled"},
+        {"tree: the only channel stays", "channels/0 CanDeleteChild", {}, 0, "no", "one channel"},
+        {"tree: delete allowed on 2 W", "WTR20822: channels/4 CanDeleteChild", {}, 0, "yes"},
+        {"tree: delete a channel", "channels OnDelete 2", {}, 0, "accepted"},
+        {"tree: delete preset 2's channel", "channels OnDelete 1", {}, 0, "confirm 401"},
+        {"tree: ... after a yes", "channels OnDelete 1", {}, 6, "accepted"},
+        {"tree: delete the last enabled",
+         "channels OnDelete 0",
          {},
          0,
          "refused 338",
-         kDefaultModel,
-         [](const CDataItem& root) { DisableAllBut(root, 0); }},
-        {"tree: rename", "channels/0", "SetVal", "name", {QString("BASE")}, 0, "accepted"},
+         "one enabled"},
+        {"tree: rename", "channels/0 SetVal name", {QString("BASE")}, 0, "accepted"},
         {"tree: rename to a taken name",
-         "channels/0",
-         "SetVal",
-         "name",
+         "channels/0 SetVal name",
          {QString("CHAN 2")},
          0,
          "refused 298"},
-        {"tree: rename with a character the radio lacks",
-         "channels/0",
-         "SetVal",
-         "name",
+        {"tree: rename, bad characters",
+         "channels/0 SetVal name",
          {QString("base")},
          0,
          "refused 222"},
         // Channels overview: the Add button.
-        {"overview: add with room left", "channels", "CanAddChild", "", {}, 0, "yes", "WTR20822"},
-        {"overview: add at the capacity",
-         "channels",
-         "CanAddChild",
-         "",
-         {},
-         0,
-         "no",
-         "WTR20822",
-         [](const CDataItem& root) { Put(root.Child("setting"), "numberChannels", "8"); }},
+        {"overview: room left", "WTR20822: channels CanAddChild", {}, 0, "yes"},
+        {"overview: at the capacity", "WTR20822: channels CanAddChild", {}, 0, "no", "full"},
         // Channel page.
-        {"channel: receive frequency", "channels/0", "SetVal", "rx_freq_ndx", {3}, 0, "accepted"},
-        {"channel: transmit frequency", "channels/0", "SetVal", "tx_freq_ndx", {4}, 0, "accepted"},
-        {"channel: receive bandwidth", "channels/3", "SetVal", "rx_bw", {0}, 0, "accepted"},
-        {"channel: transmit bandwidth", "channels/3", "SetVal", "tx_bw", {0}, 0, "accepted"},
-        {"channel: talkaround power",
-         "channels/0",
-         "SetVal",
-         "talkaround_power",
-         {0},
-         0,
-         "accepted"},
-        {"channel: repeater power", "channels/0", "SetVal", "repeater_power", {0}, 0, "accepted"},
-        {"channel: high power on a 2 W model",
-         "channels/0",
-         "SetVal",
-         "talkaround_power",
+        {"channel: rx frequency", "channels/0 SetVal rx_freq_ndx", {3}, 0, "accepted"},
+        {"channel: tx frequency", "channels/0 SetVal tx_freq_ndx", {4}, 0, "accepted"},
+        {"channel: rx bandwidth", "channels/3 SetVal rx_bw", {0}, 0, "accepted"},
+        {"channel: tx bandwidth", "channels/3 SetVal tx_bw", {0}, 0, "accepted"},
+        {"channel: talkaround power", "channels/0 SetVal talkaround_power", {0}, 0, "accepted"},
+        {"channel: repeater power", "channels/0 SetVal repeater_power", {0}, 0, "accepted"},
+        {"channel: high power on 2 W",
+         "WTR20822: channels/0 SetVal talkaround_power",
          {1},
          0,
-         "refused 460",
-         "WTR20822"},
-        {"channel: receive code", "channels/0", "SetVal", "rx_code", {213}, 0, "accepted"},
-        {"channel: transmit code", "channels/0", "SetVal", "tx_code", {124}, 0, "accepted"},
-        {"channel: scramble", "channels/0", "SetVal", "scramble_code", {2}, 0, "accepted"},
-        {"channel: repeater on", "channels/0", "SetVal", "repeater", {1}, 0, "accepted"},
-        {"channel: repeater on without the feature",
-         "channels/0",
-         "SetVal",
-         "repeater",
+         "refused 460"},
+        {"channel: rx code", "channels/0 SetVal rx_code", {213}, 0, "accepted"},
+        {"channel: tx code", "channels/0 SetVal tx_code", {124}, 0, "accepted"},
+        {"channel: scramble", "channels/0 SetVal scramble_code", {2}, 0, "accepted"},
+        {"channel: repeater on", "channels/0 SetVal repeater", {1}, 0, "accepted"},
+        {"channel: repeater, no feature",
+         "WTR41622: channels/0 SetVal repeater",
          {1},
          0,
-         "refused 261",
-         "WTR41622"},
-        {"channel: repeater transmit on the receive row",
-         "channels/0",
-         "SetVal",
-         "tx_freq_ndx",
+         "refused 261"},
+        {"channel: tx on the rx row",
+         "channels/0 SetVal tx_freq_ndx",
          {0},
          0,
          "refused 500",
-         kDefaultModel,
-         [](const CDataItem& root) {
-             Put(root.Child("channels").Child(0), "repeater", "1");
-             Put(root.Child("channels").Child(0), "tx_freq_ndx", "1");
-         }},
-        {"channel: auto scan", "channels/0", "SetVal", "autoScan", {1}, 0, "accepted"},
-        {"channel: dynamic talkaround scan",
-         "channels/0",
-         "SetVal",
-         "talkaround_scan",
-         {1},
-         0,
-         "accepted"},
-        {"channel: disable", "channels/4", "SetVal", "disable_channel", {1}, 0, "accepted"},
-        {"channel: disable the only enabled channel",
-         "channels/0",
-         "SetVal",
-         "disable_channel",
+         "repeater 0/1"},
+        {"channel: auto scan", "channels/0 SetVal autoScan", {1}, 0, "accepted"},
+        {"channel: talkaround scan", "channels/0 SetVal talkaround_scan", {1}, 0, "accepted"},
+        {"channel: disable", "channels/4 SetVal disable_channel", {1}, 0, "accepted"},
+        {"channel: disable the only enabled",
+         "channels/0 SetVal disable_channel",
          {1},
          0,
          "refused 338",
-         kDefaultModel,
-         [](const CDataItem& root) { DisableAllBut(root, 0); }},
-        {"channel: a preset moves to another channel",
-         "setting/1",
-         "SetVal",
-         "channel",
-         {2},
-         0,
-         "accepted"},
-        // Frequency page: Save, asked, then confirmed.
-        {"frequency: save a row channels use",
-         "frequencies",
-         "SetFreqAttr",
-         "",
+         "one enabled"},
+        {"channel: a preset moves", "setting/1 SetVal channel", {2}, 0, "accepted"},
+        // Frequency page: Save, asked, then confirmed; add and delete are not offered.
+        {"frequency: a row channels use",
+         "frequencies SetFreqAttr",
          {0, f0, 0, 3, 3},
          0,
          "confirm 394"},
-        {"frequency: save a row channels use, yes",
-         "frequencies",
-         "SetFreqAttr",
-         "",
-         {0, f0, 0, 3, 3},
-         6,
-         "accepted"},
-        {"frequency: save an unused row",
-         "frequencies",
-         "SetFreqAttr",
-         "",
-         {7, 154570000u, 0, 3, 2},
-         0,
-         "accepted"},
-        {"frequency: delete a row (not offered)",
-         "frequencies",
-         "CanDeleteFrequency",
-         "",
-         {7},
-         0,
-         "yes"},
-        {"frequency: add a row (not offered)",
-         "frequencies",
-         "OnAddNewFrequency",
-         "",
-         {154600000u, 3, 3, 2},
+        {"frequency: ... after a yes", "frequencies SetFreqAttr", {0, f0, 0, 3, 3}, 6, "accepted"},
+        {"frequency: an unused row", "frequencies SetFreqAttr", {7, f3, 0, 3, 2}, 0, "accepted"},
+        {"frequency: delete a row", "frequencies CanDeleteFrequency", {7}, 0, "yes"},
+        {"frequency: add a row",
+         "WVD51922: frequencies OnAddNewFrequency",
+         {f4, 3, 3, 2},
          0,
          "refused 287",
-         "WVD51922",
-         [](const CDataItem& root) { Put(root.Child("limit"), "max_valid_freqs", "6"); }},
+         "room for a row"},
         // Buttons page.
-        {"buttons: side button 1", "setting", "SetVal", "side1_but", {0}, 0, "accepted"},
-        {"buttons: side button 2 takes side button 1's feature",
-         "setting",
-         "SetVal",
-         "side2_but",
-         {7},
-         0,
-         "refused 281"},
-        {"buttons: upper right", "setting", "SetVal", "upper_right_but", {12}, 0, "accepted"},
-        {"buttons: lower left", "setting", "SetVal", "lower_left_but", {0}, 0, "accepted"},
-        {"buttons: lower right", "setting", "SetVal", "lower_right_but", {0}, 0, "accepted"},
-        {"buttons: call tone", "setting", "SetVal", "callTone", {2}, 0, "accepted"},
-        {"buttons: keypad lock", "setting", "SetVal", "keypadLock", {1}, 0, "accepted"},
-        {"buttons: scramble button",
-         "setting",
-         "SetVal",
-         "disableSelectableScramble",
-         {1},
-         0,
-         "accepted"},
+        {"buttons: side 1", "setting SetVal side1_but", {0}, 0, "accepted"},
+        {"buttons: side 1's feature", "setting SetVal side2_but", {7}, 0, "refused 281"},
+        {"buttons: upper right", "setting SetVal upper_right_but", {12}, 0, "accepted"},
+        {"buttons: lower left", "setting SetVal lower_left_but", {0}, 0, "accepted"},
+        {"buttons: lower right", "setting SetVal lower_right_but", {0}, 0, "accepted"},
+        {"buttons: call tone", "setting SetVal callTone", {2}, 0, "accepted"},
+        {"buttons: keypad lock", "setting SetVal keypadLock", {1}, 0, "accepted"},
+        {"buttons: scramble", "setting SetVal disableSelectableScramble", {1}, 0, "accepted"},
         // Scan list page.
-        {"scan: remove a member", "channels/1", "SetVal", "in_scanlist", {0}, 0, "accepted"},
-        {"scan: add a disabled channel",
-         "channels/3",
-         "SetVal",
-         "in_scanlist",
+        {"scan: remove", "channels/1 SetVal in_scanlist", {0}, 0, "accepted"},
+        {"scan: a disabled channel",
+         "channels/3 SetVal in_scanlist",
          {1},
          0,
          "refused 261",
-         kDefaultModel,
-         [](const CDataItem& root) { DisableAllBut(root, 0); }},
+         "one enabled"},
         // General settings page.
-        {"general: password", "setting", "SetVal", "password", {QString("1234")}, 0, "accepted"},
+        {"general: password", "setting SetVal password", {QString("1234")}, 0, "accepted"},
         {"general: power-up text",
-         "setting",
-         "SetVal",
-         "powerupString",
+         "setting SetVal powerupString",
          {QString("HELLO")},
          0,
          "accepted"},
-        {"general: station id",
-         "setting",
-         "SetVal",
-         "stationID",
-         {QString("WQX123")},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("stationID")},
-        {"general: repeater id mode",
-         "setting",
-         "SetVal",
-         "rep_id_mode",
-         {3},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("rep_id_mode")},
-        {"general: hangtime",
-         "setting",
-         "SetVal",
-         "rep_hangtime",
-         {50},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("rep_hangtime")},
-        {"general: low battery",
-         "setting",
-         "SetVal",
-         "low_battery_tx",
-         {255},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("low_battery_tx")},
-        {"general: battery alert",
-         "setting",
-         "SetVal",
-         "onbatt_alert",
-         {4},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("onbatt_alert")},
-        {"general: courtesy beep",
-         "setting",
-         "SetVal",
-         "courtesy_over",
-         {1},
-         0,
-         "accepted",
-         kDefaultModel,
-         WithSetting("courtesy_over")},
-        {"general: LEDs", "setting", "SetVal", "disableLED", {1}, 0, "accepted"},
+        {"general: station id", "setting SetVal stationID", {QString("WQX123")}, 0, "accepted"},
+        {"general: id mode", "setting SetVal rep_id_mode", {3}, 0, "accepted"},
+        {"general: hangtime", "setting SetVal rep_hangtime", {50}, 0, "accepted"},
+        {"general: low battery", "setting SetVal low_battery_tx", {255}, 0, "accepted"},
+        {"general: battery alert", "setting SetVal onbatt_alert", {4}, 0, "accepted"},
+        {"general: courtesy beep", "setting SetVal courtesy_over", {1}, 0, "accepted"},
+        {"general: LEDs", "setting SetVal disableLED", {1}, 0, "accepted"},
         {"general: factory default",
-         "setting",
-         "SetVal",
-         "disableRestoreFactoryDefault",
+         "setting SetVal disableRestoreFactoryDefault",
          {1},
          0,
          "accepted"},
-        {"general: programming mode",
-         "limit",
-         "SetVal",
-         "programming_mode_enabled",
-         {1},
-         0,
-         "accepted"},
-        {"general: battery save", "setting", "SetVal", "disableBatterySave", {1}, 0, "accepted"},
-        {"general: back light off", "setting", "SetVal", "backlight_enabled", {0}, 0, "accepted"},
-        {"general: back light 10 s", "setting", "SetVal", "backlight_timeout", {10}, 0, "accepted"},
-        {"general: timeout timer", "setting", "SetVal", "timeoutTimer", {120}, 0, "accepted"},
-        {"general: reverse burst", "setting", "SetVal", "reverseBurst", {1}, 0, "accepted"},
-        {"general: battery type", "setting", "SetVal", "batteryType", {1}, 0, "accepted"},
+        {"general: programming mode", "limit SetVal programming_mode_enabled", {1}, 0, "accepted"},
+        {"general: battery save", "setting SetVal disableBatterySave", {1}, 0, "accepted"},
+        {"general: back light off", "setting SetVal backlight_enabled", {0}, 0, "accepted"},
+        {"general: back light 10 s", "setting SetVal backlight_timeout", {10}, 0, "accepted"},
+        {"general: timeout timer", "setting SetVal timeoutTimer", {120}, 0, "accepted"},
+        {"general: reverse burst", "setting SetVal reverseBurst", {1}, 0, "accepted"},
+        {"general: battery type", "setting SetVal batteryType", {1}, 0, "accepted"},
         // Audio settings page.
-        {"audio: microphone gain", "setting", "SetVal", "microphoneGain", {2}, 0, "accepted"},
-        {"audio: accessory gain",
-         "setting",
-         "SetVal",
-         "accessoryMicrophoneGain",
-         {0},
-         0,
-         "accepted"},
-        {"audio: VOX off", "setting", "SetVal", "vox_level", {3}, 0, "accepted"},
-        {"audio: iVOX", "setting", "SetVal", "ivol_level", {2}, 0, "accepted"},
-        {"audio: announcements off", "setting", "SetVal", "voice_language", {7}, 0, "accepted"},
-        {"audio: roger beep", "setting", "SetVal", "rogerBeepTone", {1}, 0, "accepted"},
-        {"audio: keypad beep", "setting", "SetVal", "keypadBeep", {0}, 0, "accepted"},
+        {"audio: microphone gain", "setting SetVal microphoneGain", {2}, 0, "accepted"},
+        {"audio: accessory gain", "setting SetVal accessoryMicrophoneGain", {0}, 0, "accepted"},
+        {"audio: VOX off", "setting SetVal vox_level", {3}, 0, "accepted"},
+        {"audio: iVOX", "setting SetVal ivol_level", {2}, 0, "accepted"},
+        {"audio: announcements off", "setting SetVal voice_language", {7}, 0, "accepted"},
+        {"audio: roger beep", "setting SetVal rogerBeepTone", {1}, 0, "accepted"},
+        {"audio: keypad beep", "setting SetVal keypadBeep", {0}, 0, "accepted"},
         // Custom tone pages.
-        {"custom TSQ: 88.5 Hz", "setting", "SetVal", "TSQcode124", {885}, 0, "accepted"},
-        {"custom TSQ: below 67.0 Hz", "setting", "SetVal", "TSQcode129", {669}, 0, "refused 261"},
-        {"custom CSQ: 777 octal",
-         "setting",
-         "SetVal",
-         "TSQcode214",
-         {511},
-         0,
-         "accepted",
-         "WVD51922"},
+        {"custom TSQ: 88.5 Hz", "setting SetVal TSQcode124", {885}, 0, "accepted"},
+        {"custom TSQ: below 67.0 Hz", "setting SetVal TSQcode129", {669}, 0, "refused 261"},
+        {"custom CSQ: 777 octal", "WVD51922: setting SetVal TSQcode214", {511}, 0, "accepted"},
     };
-    for (const HookCall& call : calls) {
-        SCOPED_TRACE(call.caller);
+    for (const HookCall& row : calls) {
+        SCOPED_TRACE(std::string(row.caller) + " (" + row.call + ")");
+        const ParsedCall call(row.call);
         CRecordingSink sink;
         CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink));
         ASSERT_TRUE(model.LoadProfile(TemplatePath(call.model), true));
         CDataItem root = model.RootItem();
-        if (call.setup) {
-            call.setup(root);
-        }
+        Prepare(row.state, root);
         CDataItem item = ItemAt(root, call.item);
-        ASSERT_FALSE(item.IsNull()) << call.item;
-        std::string hook =
-            call.hook == std::string("CanDeleteFrequency") ? "CanDeleteChild" : call.hook;
+        ASSERT_FALSE(item.IsNull());
+        const std::string hook = call.hook == "CanDeleteFrequency" ? "CanDeleteChild" : call.hook;
         std::string function;
         EXPECT_TRUE(item.GetScriptHandler(DeclaredOn(item, call), hook, function))
             << call.item << " names no " << hook << " hook";
-        if (call.context == 6) {
-            int message = 0, style = 0;
-            if (hook == "OnDelete") {
-                ASSERT_EQ(item.RemoveChildByIndex(std::stoi(call.target), message, 0, style), 2)
-                    << "a confirmed call follows a question";
-            } else if (hook == "SetFreqAttr") {
-                const QVariantList& a = call.arguments;
-                ASSERT_EQ(
-                    item.SetFreqAttributeValue(a[0], a[1], a[2], a[3], a[4], message, style, 0), 2)
-                    << "a confirmed call follows a question";
-            }
+        if (row.context == 6) {
+            EXPECT_EQ(CallHook(item, call, row.arguments, 0).rfind("confirm", 0), 0u)
+                << "a confirmed call follows a question";
         }
-        EXPECT_EQ(CallHook(item, call), call.expected);
+        EXPECT_EQ(CallHook(item, call, row.arguments, row.context), row.expected);
         EXPECT_TRUE(sink.messages.empty()) << "no script error";
     }
 }
