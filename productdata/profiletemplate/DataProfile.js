@@ -16,6 +16,7 @@
 var ACCEPTED = 0, REFUSED = 1, CONFIRM = 2;
 var YES = 6;
 var MB_YESNO_QUESTION = 0x24;
+var MB_YESNO_INFORMATION = 0x44;
 
 var MSG_INVALID_VALUE = 261;
 var MSG_CHANNEL_NAME_CHARS = 222;
@@ -29,9 +30,15 @@ var MSG_FEATURE_TWICE = 281;
 var MSG_PRESET_CHANNEL = 282;
 var MSG_PASSWORD = 327;
 var MSG_UNSUPPORTED_FREQUENCY = 269;
+var MSG_INVALID_FREQUENCY = 284;
 var MSG_BANDWIDTH = 285;
 var MSG_POWER = 286;
 var MSG_FREQUENCY_EXISTS = 287;
+var MSG_FREQUENCY_TAKEN = 385;
+var MSG_TABLE_LOW_POWER = 458;
+var MSG_LOW_POWER_ONLY = 460;
+var MSG_NARROWBAND_ONLY = 535;
+var MSG_WIDEBAND_DEFAULT = 536;
 var MSG_CHANNELS_USE_ROW = 394;
 var MSG_COMPANDER = 467;
 var MSG_LAST_CHANNEL = 338;
@@ -39,6 +46,10 @@ var MSG_PRESET_USES_CHANNEL = 401;
 
 // Characters a channel name and the power-up text may hold (what the radio can show).
 var DISPLAY_CHARS = /^[A-Z0-9bcdghlioru*{}?&%.+\/\\\-' ]*$/;
+
+// The MURS frequencies on which only narrowband (12.5 kHz) operation is allowed; 25 kHz is
+// allowed on the others.
+var NARROWBAND_ONLY_FREQUENCIES = [151820000, 151880000, 151940000];
 
 // Feature codes that may sit on several buttons at once (0: nothing assigned).
 var REPEATABLE_FEATURES = [0];
@@ -257,15 +268,114 @@ function SetChannelName(element, attribute, value, msg, context, style) {
     return ACCEPTED;
 }
 
+// The bandwidth and power attributes that go with each frequency index of a channel.
+var CHANNEL_SIDES = {
+    rx_freq_ndx: {bandwidth: "rx_bw", power: "talkaround_power"},
+    tx_freq_ndx: {bandwidth: "tx_bw", power: "repeater_power"}
+};
+
+// A row the channel page offers: one whose frequency lies in the allowed range.
+function isListedRow(table, row) {
+    var entry = table.child(row), limit = limitOf(table);
+    if (row < 0 || entry === null) {
+        return false;
+    }
+    var f = number(entry, "freq");
+    return f >= number(limit, "start_freq") && f <= number(limit, "end_freq");
+}
+// Two rows a repeater can not use as its pair: the same row, or rows on the same frequency.
+function sameFrequency(table, a, b) {
+    if (a === b) {
+        return true;
+    }
+    var first = table.child(a), second = table.child(b);
+    return first !== null && second !== null && number(first, "freq") === number(second, "freq");
+}
+// The transmit row that the channel page moves to when the receive side takes the transmit
+// row: the next listed row, wrapping, on another frequency; -1 when there is none.
+function nextTransmitRow(table, row) {
+    var n = table.childCount();
+    for (var k = 1; k < n; ++k) {
+        var candidate = (row + k) % n;
+        if (isListedRow(table, candidate) && !sameFrequency(table, row, candidate)) {
+            return candidate;
+        }
+    }
+    return -1;
+}
+// A channel side takes over what its row fixes: a fixed bandwidth, a fixed power, and low
+// power on a model without power control. The channel page writes these values itself before
+// the index, so for it this changes nothing.
+function followRow(channel, side, row) {
+    var entry = frequenciesOf(channel).child(row);
+    var b = number(entry, "bandwidth"), p = number(entry, "power_level");
+    if (b === 0 || b === 1) {
+        channel.setAttribute(side.bandwidth, b);
+    }
+    if (p === 0 || p === 1) {
+        channel.setAttribute(side.power, p);
+    }
+    if (!flag(limitOf(channel), "power_cntrl_enabled")) {
+        channel.setAttribute(side.power, 0);
+    }
+}
+
+// Repeater operation needs two frequencies. The channel page writes the receive index first
+// and then moves the transmit side to the next listed row; the rule does the same, so the
+// channel is never left on one frequency. A transmit index on the receive frequency is refused.
 function SetChannelFrequency(element, attribute, value, msg, context, style) {
+    var v = integer(value), table = frequenciesOf(element);
+    if (isNaN(v) || v < 0 || v >= table.childCount()) {
+        return refuse(msg, MSG_INVALID_FREQUENCY);
+    }
+    if (!isListedRow(table, v)) {
+        return refuse(msg, MSG_UNSUPPORTED_FREQUENCY);
+    }
+    var moveTransmitTo = -1;
+    if (flag(element, "repeater")) {
+        if (attribute.name === "tx_freq_ndx") {
+            if (sameFrequency(table, v, number(element, "rx_freq_ndx"))) {
+                return refuse(msg, MSG_SAME_FREQUENCY);
+            }
+        } else {
+            var tx = number(element, "tx_freq_ndx");
+            if (v === tx) {
+                moveTransmitTo = nextTransmitRow(table, v);
+                if (moveTransmitTo < 0) {
+                    return refuse(msg, MSG_SAME_FREQUENCY);
+                }
+            } else if (sameFrequency(table, v, tx)) {
+                return refuse(msg, MSG_SAME_FREQUENCY);
+            }
+        }
+    }
+    attribute.value = String(v);
+    followRow(element, CHANNEL_SIDES[attribute.name], v);
+    if (moveTransmitTo >= 0) {
+        element.setAttribute("tx_freq_ndx", moveTransmitTo);
+        followRow(element, CHANNEL_SIDES.tx_freq_ndx, moveTransmitTo);
+    }
+    return ACCEPTED;
+}
+
+// Switching repeater operation on while both sides share one row is accepted: the channel page
+// moves the transmit side right after (and reads the indexes back to decide, so the rule must
+// not move it). Refused when no other listed frequency exists, or when two rows on the same
+// frequency would be paired, which the page would not correct.
+function SetRepeater(element, attribute, value, msg, context, style) {
     var v = integer(value);
-    if (isNaN(v) || v < 0 || v >= frequenciesOf(element).childCount()) {
+    if (v !== 0 && v !== 1) {
         return refuse(msg, MSG_INVALID_VALUE);
     }
-    // Repeater operation needs two frequencies; the page moves the transmit side first.
-    if (attribute.name === "tx_freq_ndx" && flag(element, "repeater") &&
-        v === number(element, "rx_freq_ndx")) {
-        return refuse(msg, MSG_SAME_FREQUENCY);
+    if (v === 1) {
+        if (flag(limitOf(element), "disable_repeater_feature")) {
+            return refuse(msg, MSG_INVALID_VALUE);
+        }
+        var table = frequenciesOf(element);
+        var rx = number(element, "rx_freq_ndx"), tx = number(element, "tx_freq_ndx");
+        if (rx === tx ? nextTransmitRow(table, rx) < 0 : sameFrequency(table, rx, tx)) {
+            return refuse(msg, MSG_SAME_FREQUENCY);
+        }
     }
     attribute.value = String(v);
     return ACCEPTED;
@@ -289,10 +399,17 @@ function SetChannelBandwidth(element, attribute, value, msg, context, style) {
     return ACCEPTED;
 }
 
+// Bandwidth and power depend on the channel's row too, but the channel page writes them before
+// the new frequency index, so the row they belong to is checked with the index (followRow).
+// A model without power control transmits low power only: high is converted and refused.
 function SetChannelPower(element, attribute, value, msg, context, style) {
     var v = integer(value);
     if (v !== 0 && v !== 1) {
         return refuse(msg, MSG_POWER);
+    }
+    if (v === 1 && !flag(limitOf(element), "power_cntrl_enabled")) {
+        attribute.value = "0";
+        return refuse(msg, MSG_LOW_POWER_ONLY);
     }
     attribute.value = String(v);
     return ACCEPTED;
@@ -365,8 +482,11 @@ function AddChannel(channels) {
     return channel;
 }
 
-function CanDeleteChannel(channels) {
-    return usedChannelCount(channels) > 1;
+// Asked on the channel the tree has selected: one channel always stays. (The tree itself keeps
+// the last enabled channel.)
+function CanDeleteChannel(channel) {
+    var used = usedChannelCount(channel), i = channel.index();
+    return used > 1 && i >= 0 && i < used;
 }
 
 // Deleting a channel: the records after it move up, an unused record keeps the element count,
@@ -375,7 +495,9 @@ function CanDeleteChannel(channels) {
 function DeleteChannel(channel, index, msg, context, style) {
     var channels = channel.parent(), setting = settingOf(channel);
     var used = usedChannelCount(channel);
-    if (index < 0 || index >= used || used <= 1) {
+    var enabled = enabledChannelIndexes(channel);
+    if (index < 0 || index >= used || used <= 1 ||
+        (enabled.length === 1 && enabled[0] === index)) {
         return refuse(msg, MSG_LAST_CHANNEL);
     }
     var list = presets(channel), usedByPreset = false;
@@ -399,7 +521,7 @@ function DeleteChannel(channel, index, msg, context, style) {
         spare.setAttribute("in_scanlist", 0);
     }
     setting.setAttribute("numberChannels", used - 1);
-    var enabled = enabledChannelIndexes(setting);
+    enabled = enabledChannelIndexes(setting);
     for (var k = 0; k < list.length; ++k) {
         var c = number(list[k], "channel");
         if (c === index) {
@@ -425,9 +547,13 @@ function channelsUsingRow(node, row) {
     return list;
 }
 
+// The rules every row keeps, in the order they are reported.
 function checkRow(table, freq, bandwidth, power, compander, msg) {
     var limit = limitOf(table);
-    if (isNaN(freq) || freq < number(limit, "start_freq") || freq > number(limit, "end_freq")) {
+    if (isNaN(freq) || freq <= 0) {
+        return refuse(msg, MSG_INVALID_FREQUENCY);
+    }
+    if (freq < number(limit, "start_freq") || freq > number(limit, "end_freq")) {
         return refuse(msg, MSG_UNSUPPORTED_FREQUENCY);
     }
     if (isNaN(bandwidth) || bandwidth < 0 || bandwidth > 3) {
@@ -440,9 +566,38 @@ function checkRow(table, freq, bandwidth, power, compander, msg) {
     if ((compander !== 2 && compander !== 3) || (bandwidth === 1 && compander === 2)) {
         return refuse(msg, MSG_COMPANDER);
     }
+    // Narrowbanding: 25 kHz, fixed or selectable, only where wideband operation is allowed.
+    if (bandwidth !== 0 && NARROWBAND_ONLY_FREQUENCIES.indexOf(freq) >= 0) {
+        return refuse(msg, MSG_NARROWBAND_ONLY);
+    }
     return ACCEPTED;
 }
 
+// Power levels 1 (high only) and 3 (selectable, high by default).
+function highByDefault(power) {
+    return power === 1 || power === 3;
+}
+
+function confirm(msg, style, id, boxStyle) {
+    msg.value = id;
+    style.value = boxStyle;
+    return CONFIRM;
+}
+
+// Channels on a row take what it fixes (bandwidth, power, low power without power control).
+function applyRowToChannels(table, row) {
+    var users = channelsUsingRow(table, row);
+    for (var k = 0; k < users.length; ++k) {
+        for (var name in CHANNEL_SIDES) {
+            if (number(users[k], name) === row) {
+                followRow(users[k], CHANNEL_SIDES[name], row);
+            }
+        }
+    }
+}
+
+// One question at most is asked; a yes (context 6) agrees to everything the change brings:
+// the conversion to low power, a 25 kHz default, and the changes of the channels on the row.
 function SetFrequencyAttributes(table, index, freq, bandwidth, power, compander, msg, style, context) {
     var row = integer(index);
     var entry = isNaN(row) ? null : table.child(row);
@@ -454,35 +609,51 @@ function SetFrequencyAttributes(table, index, freq, bandwidth, power, compander,
     if (check !== ACCEPTED) {
         return check;
     }
-    // Repeater rows carry the frequencies of ordinary rows again, so no uniqueness here.
-    var changed = number(entry, "freq") !== f || number(entry, "bandwidth") !== b ||
+    // Rows may repeat a frequency with other settings (repeater rows without compander); a
+    // changed frequency must not take one that another row has.
+    if (number(entry, "freq") !== f) {
+        for (var j = 0; j < table.childCount(); ++j) {
+            if (j !== row && number(table.child(j), "freq") === f) {
+                return refuse(msg, MSG_FREQUENCY_TAKEN);
+            }
+        }
+    }
+    // Without power control the radio transmits low power only: a row with high power (fixed or
+    // by default) is converted to low power only, and with it every other such row.
+    var convert = [];
+    if (highByDefault(p) && !flag(limitOf(table), "power_cntrl_enabled")) {
+        for (var r = 0; r < table.childCount(); ++r) {
+            if (r === row || highByDefault(number(table.child(r), "power_level"))) {
+                convert.push(r);
+            }
+        }
+        p = 0;
+    }
+    var stored = number(entry, "bandwidth");
+    var widerDefault = (b === 1 || b === 3) && stored !== 1 && stored !== 3;
+    var changed = number(entry, "freq") !== f || stored !== b ||
                   number(entry, "power_level") !== p || number(entry, "compander_lle_mode") !== c;
-    var users = channelsUsingRow(table, row);
-    if (changed && users.length > 0 && context !== YES) {
-        msg.value = MSG_CHANNELS_USE_ROW;
-        style.value = MB_YESNO_QUESTION;
-        return CONFIRM;
+    if (context !== YES) {
+        if (convert.length > 0) {
+            return confirm(msg, style, convert.length > 1 ? MSG_TABLE_LOW_POWER : MSG_LOW_POWER_ONLY,
+                           MB_YESNO_INFORMATION);
+        }
+        if (widerDefault) {
+            return confirm(msg, style, MSG_WIDEBAND_DEFAULT, MB_YESNO_QUESTION);
+        }
+        if (changed && channelsUsingRow(table, row).length > 0) {
+            return confirm(msg, style, MSG_CHANNELS_USE_ROW, MB_YESNO_QUESTION);
+        }
     }
     entry.setAttribute("freq", f);
     entry.setAttribute("bandwidth", b);
     entry.setAttribute("power_level", p);
     entry.setAttribute("compander_lle_mode", c);
-    // Channels on the row take its fixed bandwidth and power.
-    for (var k = 0; k < users.length; ++k) {
-        var ch = users[k];
-        var sides = [["rx_freq_ndx", "rx_bw", "talkaround_power"], ["tx_freq_ndx", "tx_bw", "repeater_power"]];
-        for (var s = 0; s < sides.length; ++s) {
-            if (number(ch, sides[s][0]) !== row) {
-                continue;
-            }
-            if (b === 0 || b === 1) {
-                ch.setAttribute(sides[s][1], b);
-            }
-            if (p === 0 || p === 1) {
-                ch.setAttribute(sides[s][2], p);
-            }
-        }
+    for (var k = 0; k < convert.length; ++k) {
+        table.child(convert[k]).setAttribute("power_level", 0);
+        applyRowToChannels(table, convert[k]);
     }
+    applyRowToChannels(table, row);
     return ACCEPTED;
 }
 
@@ -499,6 +670,10 @@ function AddFrequency(table, freq, bandwidth, power, compander, msg, style) {
         if (number(table.child(j), "freq") === f) {
             return refuse(msg, MSG_FREQUENCY_EXISTS);
         }
+    }
+    // No question can be asked here: without power control the row is low power only.
+    if (highByDefault(p) && !flag(limitOf(table), "power_cntrl_enabled")) {
+        p = 0;
     }
     var entry = table.createElement("frequency");
     entry.setAttribute("freq", f);
