@@ -4,13 +4,14 @@
 
 namespace {
 
-// The five MURS channels: three narrow, two wide.
+// The five MURS channels: three narrow, two wide by default with the compander on (a wide-only
+// entry runs without compander, so the wide rows are selectable).
 constexpr std::array<SFrequencyRow, 5> kMursRows{{
     {151'820'000, 0, 2, 2},
     {151'880'000, 0, 2, 2},
     {151'940'000, 0, 2, 2},
-    {154'570'000, 1, 2, 2},
-    {154'600'000, 1, 2, 2},
+    {154'570'000, 3, 2, 2},
+    {154'600'000, 3, 2, 2},
 }};
 
 // The repeater model adds three repeater input rows with the compander off.
@@ -18,8 +19,8 @@ constexpr std::array<SFrequencyRow, 8> kRepeaterRows{{
     {151'820'000, 0, 2, 2},
     {151'880'000, 0, 2, 2},
     {151'940'000, 0, 2, 2},
-    {154'570'000, 1, 2, 2},
-    {154'600'000, 1, 2, 2},
+    {154'570'000, 3, 2, 2},
+    {154'600'000, 3, 2, 2},
     {151'820'000, 0, 2, 3},
     {151'880'000, 0, 2, 3},
     {154'570'000, 1, 2, 3},

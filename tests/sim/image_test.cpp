@@ -75,8 +75,8 @@ TEST_P(ImageOfModel, FrequencyTableHoldsTheMursRows) {
     // 151.820 MHz, base 140: N = 4, F = 620 000 = 0x0975E0, R = 7, auxiliary 4, narrow,
     // power 2, compander 2.
     EXPECT_EQ(At(0x10800, 6), (Bytes{0x38, 0x4A, 0x20, 0x09, 0x75, 0xE0}));
-    // 154.570 MHz: N = 7, F = 220 000 = 0x035B60, wide.
-    EXPECT_EQ(At(0x10800 + 18, 6), (Bytes{0x38, 0x7A, 0x60, 0x03, 0x5B, 0x60}));
+    // 154.570 MHz: N = 7, F = 220 000 = 0x035B60, selectable with wide by default.
+    EXPECT_EQ(At(0x10800 + 18, 6), (Bytes{0x38, 0x7A, 0xE0, 0x03, 0x5B, 0x60}));
     const uint32_t rows[] = {151'820'000, 151'880'000, 151'940'000, 154'570'000,
                              154'600'000, 151'820'000, 151'880'000, 154'570'000};
     for (uint32_t i = 0; i < e.maxValidFreqs; ++i) {
