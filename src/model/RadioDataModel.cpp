@@ -243,6 +243,17 @@ bool CRadioDataModel::InitialOperaDoc(const std::string& text, bool isFile) {
             "XML document"};
         VELM_RAISE(kMsgFailedToLoadProfile, missing.Detail(), kOperaSource);
     }
+    // Without an element for this version the migration would take the fields the profile has
+    // for absent ones, overwrite them with defaults and strip them on storing.
+    const CXmlDocument* settings = m_env.upgradeSettings;
+    if (settings != nullptr && !settings->IsNull() &&
+        settings->SelectSingleNode("//dfns:CodePlugSetting/dfns:CPVer" + std::to_string(value))
+            .IsNull()) {
+        VELM_RAISE(kMsgCodeplugVersionUndescribed,
+                   (isFile ? "File='" + text + "'\n" : std::string()) + "codeplug_version " +
+                       version + " has no element in the upgrade setting document",
+                   kOperaSource);
+    }
     m_codeplugVersion = value;
     m_addFields = CollectAddFields(value);
     return true;
