@@ -129,11 +129,14 @@ TEST(Loading, InvalidProfileRaises135WithLineAndPosition) {
     CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink));
     std::string text = Template("WTR41622");
     text.replace(text.find("maxChannels=\"16\""), 16, "maxChannels=\"lots\"");
+    text.erase(0, text.find('\n') + 1);  // without the declaration line
     std::string trace;
     EXPECT_EQ(RaisedId([&] { model.LoadProfile(text, false); }, &trace), 135u);
     EXPECT_NE(trace.find("Profile Loading Error."), std::string::npos) << trace;
-    EXPECT_NE(trace.find("Line: 4,"), std::string::npos) << trace;
     EXPECT_NE(trace.find("SRC: \t<limit"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Line: 3, Pos: 9\r\n"), std::string::npos)
+        << "the line as given, where maxChannels begins: " << trace;
+    EXPECT_NE(trace.find("Element 'limit', attribute 'maxChannels'"), std::string::npos) << trace;
     EXPECT_EQ(RaisedId([&] { model.LoadProfile("<VelmProfile", false); }), 135u);
     EXPECT_EQ(RaisedId([&] { model.LoadProfile("/no/such/profile.mrs", true); }), 135u);
 }
@@ -247,4 +250,30 @@ TEST(Loading, EveryDescribedVersionLoadsWithoutLossAndOthersAreRefused) {
             }
         }
     }
+}
+
+// A finding in a migrated profile names the line of the text as given, and quotes that text, not
+// the migrated one (which carries the added attributes and may have other line breaks).
+TEST(Loading, SchemaFindingOfAMigratedProfileNamesTheGivenLine) {
+    const CXmlDocument upgrade = CXmlDocument::ParseOrRaise(
+        ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test");
+    CRecordingSink sink;
+    CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
+    std::string text = WithVersion(Template("WVD51970"), 2);
+    text.erase(0, text.find('\n') + 1);
+    text = "<!-- a profile\n     of version 2 -->\n" + text;
+    text.replace(text.find("name=\"CHAN 3\""), 13, "name=\"CHANNEL 3\"");
+    std::string trace;
+    EXPECT_EQ(RaisedId([&] { model.LoadProfile(text, false); }, &trace), 135u);
+    EXPECT_NE(trace.find("Element 'channel', attribute 'name'"), std::string::npos) << trace;
+    std::string line = text;
+    for (int i = 1; i < 13; ++i) {
+        line.erase(0, line.find('\n') + 1);
+    }
+    line.erase(line.find_first_of("\r\n"));
+    ASSERT_NE(line.find("CHANNEL 3"), std::string::npos);
+    const std::string position = std::to_string(line.find(" name=") + 2);
+    EXPECT_NE(trace.find("Line: 13, Pos: " + position + "\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("SRC: " + line), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("rx_start_freq"), std::string::npos) << "quotes the migrated text";
 }
