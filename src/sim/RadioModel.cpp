@@ -31,7 +31,7 @@ constexpr std::array<SRadioModel, 5> kModels{{
     {"WTR41622", "R16", "482TWA1701", "", 16, 122, 1, kMursRows},
     {"WVR51622", "R16", "483VWB2702", "1234", 16, 122, 1, kMursRows},
     {"WVD51922", "D70", "484VWC3703", "", 19, 219, 1, kMursRows},
-    {"WVD51970", "R20", "485VRD4704", "", 19, 213, 2, kRepeaterRows},
+    {"WVD51970", "R17", "485VRD4704", "", 19, 213, 2, kRepeaterRows},
 }};
 
 }  // namespace
