@@ -94,3 +94,6 @@ inline constexpr uint32_t kMsgApplicationTitle = 5137;
 inline constexpr uint32_t kMsgDeviceOperationRunning = 5138;
 inline constexpr uint32_t kMsgRadioPartlyWritten = 5139;
 inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;
+// Profile data: versions and tables the product data cannot describe.
+inline constexpr uint32_t kMsgCodeplugVersionUndescribed = 5200;
+inline constexpr uint32_t kMsgProfileLacksFrequencyRows = 5201;

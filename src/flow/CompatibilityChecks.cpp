@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "codeplug/ButtonMap.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "core/XmlDocument.h"
 #include "model/ProfileChecks.h"
 #include "model/RadioDataModel.h"
 
@@ -67,11 +69,39 @@ bool CCompatibilityChecks::CheckProfile(const std::string& path,
             m_sink.ShowMessage(LoadString(kMsgProfileCodeplugIncompatible));
             return false;
         }
+        int row = 0;
+        int rows = 0;
+        const int channel = FirstChannelWithoutFrequencyRow(model.RootItem(), row, rows);
+        if (channel >= 0) {
+            m_sink.ShowMessage(FillPlaceholders(
+                LoadString(kMsgProfileLacksFrequencyRows),
+                {std::to_string(channel + 1), std::to_string(row + 1), std::to_string(rows)}));
+            return false;
+        }
         return true;
     } catch (const CVelmCPSException& e) {
-        m_sink.ShowMessage(e.UserText());
+        m_sink.ShowMessage(e.MessageId() == kMsgCodeplugVersionUndescribed &&
+                                   !IsCodeplugVersionOfTextAccepted(path, environment)
+                               ? LoadString(kMsgProfileCodeplugIncompatible)
+                               : e.UserText());
         return false;
     }
+}
+
+bool CCompatibilityChecks::IsCodeplugVersionOfTextAccepted(const std::string& path,
+                                                           const CModelEnvironment& environment) {
+    // The loader refuses a version the product data has no element for; one that the
+    // installation does not accept anyway keeps the message of the codeplug check.
+    std::string text;
+    CXmlDocument document;
+    XmlEngineError error;
+    if (environment.readTextFile(path, text) != 0 || !CXmlDocument::Parse(text, document, error)) {
+        return true;
+    }
+    const CXmlNode factory = document.SelectSingleNode("//dfns:factory_setting");
+    const std::string phase = factory ? factory.GetAttribute("codeplug_phase") : std::string();
+    const int version = factory ? ParseLeadingInteger(factory.GetAttribute("codeplug_version")) : 0;
+    return m_queries.IsCodeplugVersionAccepted(phase.empty() ? '\0' : phase[0], version);
 }
 
 bool CCompatibilityChecks::CheckRadioRegion(const RadioInfo& radio,

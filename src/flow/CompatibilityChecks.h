@@ -19,8 +19,9 @@ class CCompatibilityChecks {
     CCompatibilityChecks(const CProductQueries& queries, const ModelRegionTable& regions,
                          IMessageSink& sink);
 
-    // File Open and File New from a template: the file reads, loads, and its region and
-    // codeplug version are supported. environment is that of a document of this installation.
+    // File Open and File New from a template: the file reads, loads, its region and codeplug
+    // version are supported, and every used channel's frequency rows are in the profile (a
+    // version 1 file has no table). environment is that of a document of this installation.
     bool CheckProfile(const std::string& path, const CModelEnvironment& environment);
     // The radio's region is supported; the message depends on the operation.
     bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);
@@ -42,6 +43,10 @@ class CCompatibilityChecks {
     static int Capacity(uint8_t tens, uint8_t ones);
 
   private:
+    // The codeplug check on the phase and version that the file's text names.
+    bool IsCodeplugVersionOfTextAccepted(const std::string& path,
+                                         const CModelEnvironment& environment);
+
     const CProductQueries& m_queries;
     const ModelRegionTable& m_regions;
     IMessageSink& m_sink;

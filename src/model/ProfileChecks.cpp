@@ -103,3 +103,19 @@ bool HasWholeFrequencyTable(const CDataItem& root) {
     const qulonglong needed = std::min<qulonglong>(entries, kMaxFrequencyEntries);
     return static_cast<qulonglong>(root.Child("frequencies").GetChildCount()) >= needed;
 }
+
+int FirstChannelWithoutFrequencyRow(const CDataItem& root, int& row, int& rows) {
+    const CDataItem channels = root.Child("channels");
+    rows = root.Child("frequencies").GetChildCount();
+    for (int i = 0, n = UsedChannelCount(root, channels); i < n; ++i) {
+        const CDataItem channel = channels.Child(i);
+        for (const char* index : {"rx_freq_ndx", "tx_freq_ndx"}) {
+            row = channel.GetAttributeValue(index).toInt();
+            if (row < 0 || row >= rows) {
+                return i;
+            }
+        }
+    }
+    row = -1;
+    return -1;
+}

@@ -24,3 +24,8 @@ bool IsRepeaterModel(const CDataItem& root);
 // (max_valid_freqs of limit, at most 99). The write sends every entry, so a missing row would
 // reach the radio as an empty entry.
 bool HasWholeFrequencyTable(const CDataItem& root);
+
+// The first used channel (0-based) whose receive or transmit frequency row is not in the
+// profile's frequency table, with that row and the table's size; -1 when every row is there.
+// Such a profile could be neither saved (message 511) nor written.
+int FirstChannelWithoutFrequencyRow(const CDataItem& root, int& row, int& rows);

@@ -41,6 +41,8 @@ struct ValidationState {
     int line = 0;
     int column = 0;
     bool failed = false;
+    // The node the finding is about: an element, or an attribute of one.
+    xmlNodePtr node = nullptr;
 };
 
 void OnValidationError(void* userData, xmlErrorPtr error) {
@@ -54,8 +56,46 @@ void OnValidationError(void* userData, xmlErrorPtr error) {
            (state->message.back() == '\n' || state->message.back() == ' ')) {
         state->message.pop_back();
     }
+    // Element names are the profile's own: "{namespace}setting" reads as "setting".
+    const std::string qualified = std::string("{") + kProfileNamespaceUri + "}";
+    for (size_t at; (at = state->message.find(qualified)) != std::string::npos;) {
+        state->message.erase(at, qualified.size());
+    }
     state->line = error->line;
     state->column = error->int2;
+    state->node = static_cast<xmlNodePtr>(error->node);
+}
+
+// Where a finding lies in the text that was given: the line of its element (an element the
+// migration added has none, so its parent's), and the 1-based position of the attribute (or
+// of the element's start tag) in that line.
+void LocateInGivenText(ValidationState& state, const std::string& given, std::string& sourceLine) {
+    xmlNodePtr node = state.node;
+    std::string attribute;
+    if (node != nullptr && node->type == XML_ATTRIBUTE_NODE) {
+        attribute = reinterpret_cast<const char*>(node->name);
+        node = node->parent;
+    } else if (size_t named = state.message.find(", attribute '"); named != std::string::npos) {
+        // The engine reports an attribute's finding on its element and names it in the text.
+        named += 13;
+        attribute = state.message.substr(named, state.message.find('\'', named) - named);
+    }
+    while (node != nullptr && node->type == XML_ELEMENT_NODE && xmlGetLineNo(node) <= 0) {
+        node = node->parent;
+        attribute.clear();
+    }
+    if (node == nullptr || node->type != XML_ELEMENT_NODE) {
+        return;
+    }
+    state.line = static_cast<int>(xmlGetLineNo(node));
+    sourceLine = LineOf(given, state.line);
+    const std::string element = reinterpret_cast<const char*>(node->name);
+    size_t at = sourceLine.find("<" + element);
+    if (at != std::string::npos && !attribute.empty()) {
+        const size_t named = sourceLine.find(" " + attribute + "=", at);
+        at = named == std::string::npos ? at : named + 1;
+    }
+    state.column = at == std::string::npos ? 0 : static_cast<int>(at) + 1;
 }
 
 struct SchemaParserDeleter {
@@ -177,22 +217,25 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
             RaiseLoadingError(text, "The file cannot be read.", 0, 0, "");
         }
         ApplyAddFields(isFile);
-        std::string profileText = m_operaDoc.ToString();
-        CXmlDocument profile;
-        if (!CXmlDocument::Parse(profileText, profile, error)) {
-            RaiseLoadingError(text, error.message, error.line, error.column,
-                              LineOf(profileText, error.line));
-        }
         std::unique_ptr<xmlSchemaValidCtxt, SchemaValidDeleter> validator(
             xmlSchemaNewValidCtxt(m_schema.get()));
         if (!validator) {
             VELM_RAISE(kMsgFatalError102, "create the schema validator failed", kLoadSource);
         }
+        // The migrated opera document is validated itself: its nodes keep the lines of the
+        // text the person gave, so a finding names that line, not one of a migrated copy.
         ValidationState state;
         xmlSchemaSetValidStructuredErrors(validator.get(), OnValidationError, &state);
-        if (xmlSchemaValidateDoc(validator.get(), profile.Raw()) != 0 || state.failed) {
-            RaiseLoadingError(text, state.message, state.line, state.column,
-                              LineOf(profileText, state.line));
+        if (xmlSchemaValidateDoc(validator.get(), m_operaDoc.Raw()) != 0 || state.failed) {
+            std::string sourceLine;
+            LocateInGivenText(state, m_givenText, sourceLine);
+            RaiseLoadingError(text, state.message, state.line, state.column, sourceLine);
+        }
+        std::string profileText = m_operaDoc.ToString();
+        CXmlDocument profile;
+        if (!CXmlDocument::Parse(profileText, profile, error)) {
+            RaiseLoadingError(text, error.message, error.line, error.column,
+                              LineOf(profileText, error.line));
         }
         m_profileDoc = std::move(profile);
         m_rootItem =
@@ -230,6 +273,7 @@ bool CRadioDataModel::InitialOperaDoc(const std::string& text, bool isFile) {
         VELM_RAISE(kMsgInvalidProfile, "File='" + text + "'\nDesc: " + error.message, kOperaSource);
     }
     m_operaDoc = std::move(opera);
+    m_givenText = std::move(content);
     CXmlNode factory = m_operaDoc.SelectSingleNode("//dfns:factory_setting");
     std::string version = factory && factory.HasAttribute("codeplug_version")
                               ? factory.GetAttribute("codeplug_version")
@@ -242,6 +286,17 @@ bool CRadioDataModel::InitialOperaDoc(const std::string& text, bool isFile) {
             factory ? "codeplug_version is missing or not a number" : "factory_setting is missing",
             "XML document"};
         VELM_RAISE(kMsgFailedToLoadProfile, missing.Detail(), kOperaSource);
+    }
+    // Without an element for this version the migration would take the fields the profile has
+    // for absent ones, overwrite them with defaults and strip them on storing.
+    const CXmlDocument* settings = m_env.upgradeSettings;
+    if (settings != nullptr && !settings->IsNull() &&
+        settings->SelectSingleNode("//dfns:CodePlugSetting/dfns:CPVer" + std::to_string(value))
+            .IsNull()) {
+        VELM_RAISE(kMsgCodeplugVersionUndescribed,
+                   (isFile ? "File='" + text + "'\n" : std::string()) + "codeplug_version " +
+                       version + " has no element in the upgrade setting document",
+                   kOperaSource);
     }
     m_codeplugVersion = value;
     m_addFields = CollectAddFields(value);

@@ -66,6 +66,8 @@ class CRadioDataModel {
     CSchemaIndex m_schemaIndex;
     CXmlDocument m_profileDoc;
     CXmlDocument m_operaDoc;
+    // The text the opera document was read from, for naming the lines of schema findings.
+    std::string m_givenText;
     std::vector<CXmlNode> m_addFields;
     CDataItem m_rootItem;
     // Last, so that it goes first: its engine and detached nodes refer to the documents.

@@ -113,9 +113,9 @@ constexpr uint8_t kToneModeMarker = 0x2F;
 // side 2); the other entries hold what the radio keeps there.
 constexpr std::array<uint8_t, 16> kButtonEntries{1, 0, 2, 0, 5, 7, 4, 2, 3, 9, 6, 10, 0, 0, 0, 0};
 
-// Custom tones in tenths of a hertz, and custom digital codes.
+// Custom tones in tenths of a hertz, and custom digital codes (octal code numbers).
 constexpr std::array<uint16_t, 6> kCustomTones{693, 1000, 1318, 1500, 2000, 2541};
-constexpr std::array<uint16_t, 6> kCustomDigital{627, 631, 632, 654, 662, 664};
+constexpr std::array<uint16_t, 6> kCustomDigital{0627, 0631, 0632, 0654, 0662, 0664};
 
 void WriteBlock(CRadioMemory& memory, uint32_t address, const std::vector<uint8_t>& block) {
     memory.Write(address, block);
@@ -243,7 +243,7 @@ void PutChannel(std::span<uint8_t> record, const SRadioModel& model, const SChan
 
 std::vector<uint8_t> ConfigurationBlock(const SRadioModel& model) {
     std::vector<uint8_t> block(radiomap::kConfigurationSize, 0x00);
-    PutField(block, cfg::kAccessoryMicGain, 5);
+    PutField(block, cfg::kAccessoryMicGain, 1);
     PutField(block, cfg::kMicGain, 2);
     PutField(block, cfg::kVoxLevel, 1);
     PutField(block, cfg::kIvolLevel, 1);
@@ -262,7 +262,7 @@ std::vector<uint8_t> ConfigurationBlock(const SRadioModel& model) {
     PutField(block, cfg::kDisableLed, 0);
     PutField(block, cfg::kNumberChannels, model.maxChannels);
     PutField(block, cfg::kBacklightTimeout, 5);
-    PutField(block, cfg::kTimeoutTimer, 6);
+    PutField(block, cfg::kTimeoutTimer, 60);
     PutField(block, cfg::kVoiceLanguage, 0);
     // An empty password is four zero bytes.
     for (size_t i = 0; i < 4 && i < model.password.size(); ++i) {

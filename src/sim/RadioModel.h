@@ -9,7 +9,7 @@
 // One row of a factory frequency table.
 struct SFrequencyRow {
     uint32_t hz = 0;
-    uint8_t bandwidth = 0;  // 0 narrow only, 1 wide only
+    uint8_t bandwidth = 0;  // 0 narrow only, 1 wide only, 2/3 selectable (narrow/wide first)
     uint8_t powerLevel = 0;
     uint8_t compander = 0;  // 2 on, 3 off
 };

@@ -125,6 +125,10 @@ void CRadioSimulator::HandleShort(const SRequest& request, uint64_t arrivalUs) {
     } else if (request.code == simcmd::kFrequency && data.size() == 3 && data[0] == 0x05) {
         ++m_counters.finishes;
         m_counters.lastFinish = {data[1], data[2]};
+        // The radio keeps the programming-mode flag it is sent in its limits (byte 7, bit 5).
+        const uint32_t flags = radiomap::kLimits + 7;
+        const auto kept = static_cast<uint8_t>(m_image.memory.Get(flags) & ~0x20u);
+        m_image.memory.Set(flags, static_cast<uint8_t>(kept | (data[2] != 0 ? 0x20u : 0u)));
         Respond(ShortFrame(0x9A, std::vector<uint8_t>{0x05, data[1]}), arrivalUs);
     } else {
         NotUnderstood(arrivalUs);

@@ -43,11 +43,30 @@ TEST(CompatibilityChecks, ProfileCheckOfRegionAndCodeplugVersion) {
          {{"codeplug_version=\"3\"", "codeplug_version=\"9\""}},
          false,
          "Codeplug version of CPS and profile are incompatible! Please update your CPS."},
-        {"phase D accepts any version",
-         {{"codeplug_version=\"3\"", "codeplug_version=\"9\""},
-          {"codeplug_phase=\"R\"", "codeplug_phase=\"D\""}},
+        {"phase D of a version the product data describes",
+         {{"codeplug_version=\"3\"", "codeplug_version=\"2\""},
+          {"codeplug_phase=\"R\"", "codeplug_phase=\"D\""},
+          {" voice_language=\"0\"", ""},
+          {" voice_chip_enable=\"0\"", ""}},
          true,
          ""},
+        // The codeplug check lets any version of phase D through; the loader cannot tell which
+        // fields such a profile has, so it would overwrite and strip them.
+        {"phase D of a version the product data does not describe",
+         {{"codeplug_version=\"3\"", "codeplug_version=\"4\""},
+          {"codeplug_phase=\"R\"", "codeplug_phase=\"D\""}},
+         false,
+         "This CPS does not know the codeplug version of this profile or radio, so it cannot tell "
+         "which of its settings exist: opening it could change or lose them. Please update your "
+         "CPS."},
+        // A version 1 file has no frequency table: valid, yet it could never be saved or written.
+        {"version 1 without a frequency table",
+         {{"codeplug_version=\"3\"", "codeplug_version=\"1\""}},
+         false,
+         "This profile cannot be used: channel 1 uses frequency row 1, but the profile holds 0 "
+         "frequency rows, so it could be neither saved nor written to a radio. Profiles of "
+         "codeplug version 1 keep no frequency table; please read the radio or start a new "
+         "profile from a template."},
         {"unreadable", {{"<VelmProfile", "<Broken"}}, false, "Invalid profile."},
     };
     for (const Case& c : cases) {
@@ -56,6 +75,11 @@ TEST(CompatibilityChecks, ProfileCheckOfRegionAndCodeplugVersion) {
         std::string text = SFlowFixture::TemplateText("WTR41622");
         for (const auto& [from, to] : c.edits) {
             text = Replaced(text, from, to);
+        }
+        if (text.find("codeplug_version=\"1\"") != std::string::npos) {
+            // As a version 1 file is stored: without the frequency table.
+            text.erase(text.find("\t<frequencies>"),
+                       text.find("</frequencies>") + 16 - text.find("\t<frequencies>"));
         }
         const auto path = fixture.folders.Root() / "checked.xml";
         std::ofstream(path, std::ios::binary) << text;

@@ -103,7 +103,8 @@ TEST(Migration, TagsAreAddedOnlyForFilesButAlwaysTakenOff) {
     CRecordingSink sink;
     CXmlDocument upgrade = Upgrade(
         "<CPVer1/><CPVer2><RegionCommon><CPTag name='dealer' parentNode='VelmProfile' "
-        "isExist='1'/></RegionCommon></CPVer2>");
+        "isExist='1'/></RegionCommon></CPVer2><CPVer3><RegionCommon><CPTag name='dealer' "
+        "parentNode='VelmProfile' isExist='1'/></RegionCommon></CPVer3>");
     CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
     std::string text = WithVersion(Template("WTR20822"), 1);
     ASSERT_TRUE(model.LoadProfile(text, false));
@@ -128,11 +129,14 @@ TEST(Loading, InvalidProfileRaises135WithLineAndPosition) {
     CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink));
     std::string text = Template("WTR41622");
     text.replace(text.find("maxChannels=\"16\""), 16, "maxChannels=\"lots\"");
+    text.erase(0, text.find('\n') + 1);  // without the declaration line
     std::string trace;
     EXPECT_EQ(RaisedId([&] { model.LoadProfile(text, false); }, &trace), 135u);
     EXPECT_NE(trace.find("Profile Loading Error."), std::string::npos) << trace;
-    EXPECT_NE(trace.find("Line: 4,"), std::string::npos) << trace;
     EXPECT_NE(trace.find("SRC: \t<limit"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("Line: 3, Pos: 9\r\n"), std::string::npos)
+        << "the line as given, where maxChannels begins: " << trace;
+    EXPECT_NE(trace.find("Element 'limit', attribute 'maxChannels'"), std::string::npos) << trace;
     EXPECT_EQ(RaisedId([&] { model.LoadProfile("<VelmProfile", false); }), 135u);
     EXPECT_EQ(RaisedId([&] { model.LoadProfile("/no/such/profile.mrs", true); }), 135u);
 }
@@ -158,4 +162,118 @@ TEST(Loading, EveryTemplateLoadsAndValidates) {
         ReadTestTextFile(TemplatePath(name), masked);
         EXPECT_EQ(masked, ReadAll(ProductDataDir() + "/profiletemplate/src/" + name + ".xml"));
     }
+}
+
+namespace {
+
+// Every element with its attributes in document order, one line each.
+void Describe(const CXmlNode& node, std::string& out) {
+    out += node.Name();
+    for (const auto& [name, value] : node.Attributes()) {
+        out += " " + name + "=" + value;
+    }
+    out += "\n";
+    for (const CXmlNode& child : node.ChildElements()) {
+        Describe(child, out);
+    }
+}
+
+std::string Structure(const CXmlDocument& document) {
+    std::string out;
+    Describe(document.Root(), out);
+    return out;
+}
+
+// A template as a profile of version v stores it: phase, version, and without what the
+// shipped upgrade document says version v lacks.
+CXmlDocument AsVersion(const std::string& model, const std::string& phase, int v,
+                       const CXmlDocument& upgrade) {
+    CXmlDocument profile = CXmlDocument::ParseOrRaise(Template(model), "test");
+    CXmlNode factory = profile.SelectSingleNode("//dfns:factory_setting");
+    factory.SetAttribute("codeplug_phase", phase);
+    factory.SetAttribute("codeplug_version", std::to_string(v));
+    const std::string own = "//dfns:CodePlugSetting/dfns:CPVer" + std::to_string(v);
+    for (const CXmlNode& entry : upgrade.SelectNodes(own + "/dfns:*/dfns:*[@isExist='0']")) {
+        if (entry.Name() == "CPField") {
+            for (CXmlNode element :
+                 profile.SelectNodes("//dfns:" + entry.GetAttribute("nodename"))) {
+                element.RemoveAttribute(entry.GetAttribute("name"));
+            }
+        } else {
+            for (CXmlNode element : profile.SelectNodes("//dfns:" + entry.GetAttribute("name"))) {
+                xmlUnlinkNode(element.Raw());
+                xmlFreeNode(element.Raw());
+            }
+        }
+    }
+    return profile;
+}
+
+}  // namespace
+
+// Every phase and version the checks let through either loads without losing a value (nothing
+// overwritten while open, nothing stripped when stored) or is refused: a version the upgrade
+// document has no element for cannot be migrated, whatever its phase.
+TEST(Loading, EveryDescribedVersionLoadsWithoutLossAndOthersAreRefused) {
+    const CXmlDocument upgrade = CXmlDocument::ParseOrRaise(
+        ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test");
+    const std::string path = std::string(VELM_BINARY_DIR) + "/migration-version.xml";
+    for (const char* name : {"WTR20822", "WTR41622", "WVR51622", "WVD51922", "WVD51970"}) {
+        for (const char* phase : {"R", "D"}) {
+            for (int v = 0; v <= 5; ++v) {
+                SCOPED_TRACE(std::string(name) + " phase " + phase + " version " +
+                             std::to_string(v));
+                const CXmlDocument stored = AsVersion(name, phase, v, upgrade);
+                { std::ofstream(path, std::ios::binary) << stored.ToString(); }
+                CRecordingSink sink;
+                CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
+                if (v < 1 || v > 3) {
+                    EXPECT_EQ(RaisedId([&] { model.LoadProfile(path, true); }), 5200u);
+                    continue;
+                }
+                ASSERT_TRUE(model.LoadProfile(path, true));
+                const CXmlDocument open = CXmlDocument::ParseOrRaise(model.ProfileText(), "test");
+                for (const CXmlNode& element : stored.SelectNodes("//dfns:*")) {
+                    if (element.Name() == "channel" || element.Name() == "frequency" ||
+                        element.Name() == "preset") {
+                        continue;  // rows of the same name: compared whole below
+                    }
+                    const CXmlNode loaded = open.SelectSingleNode("//dfns:" + element.Name());
+                    for (const auto& [attribute, value] : element.Attributes()) {
+                        EXPECT_EQ(loaded.GetAttribute(attribute), value)
+                            << element.Name() << " " << attribute << " overwritten while open";
+                    }
+                }
+                model.TakeOffDoc();
+                EXPECT_EQ(Structure(CXmlDocument::ParseOrRaise(model.OperaText(), "test")),
+                          Structure(stored));
+            }
+        }
+    }
+}
+
+// A finding in a migrated profile names the line of the text as given, and quotes that text, not
+// the migrated one (which carries the added attributes and may have other line breaks).
+TEST(Loading, SchemaFindingOfAMigratedProfileNamesTheGivenLine) {
+    const CXmlDocument upgrade = CXmlDocument::ParseOrRaise(
+        ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test");
+    CRecordingSink sink;
+    CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
+    std::string text = WithVersion(Template("WVD51970"), 2);
+    text.erase(0, text.find('\n') + 1);
+    text = "<!-- a profile\n     of version 2 -->\n" + text;
+    text.replace(text.find("name=\"CHAN 3\""), 13, "name=\"CHANNEL 3\"");
+    std::string trace;
+    EXPECT_EQ(RaisedId([&] { model.LoadProfile(text, false); }, &trace), 135u);
+    EXPECT_NE(trace.find("Element 'channel', attribute 'name'"), std::string::npos) << trace;
+    std::string line = text;
+    for (int i = 1; i < 13; ++i) {
+        line.erase(0, line.find('\n') + 1);
+    }
+    line.erase(line.find_first_of("\r\n"));
+    ASSERT_NE(line.find("CHANNEL 3"), std::string::npos);
+    const std::string position = std::to_string(line.find(" name=") + 2);
+    EXPECT_NE(trace.find("Line: 13, Pos: " + position + "\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("SRC: " + line), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("rx_start_freq"), std::string::npos) << "quotes the migrated text";
 }

@@ -2,6 +2,7 @@
 // the data model loads and validates; stripping it for storing gives back what was loaded.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "codeplug/DataAdaptor.h"
@@ -73,6 +74,53 @@ TEST_P(SimulatorProfiles, ReadRadioLoadsValidatesAndStripsBack) {
     EXPECT_EQ(Structure(model.OperaText()), Structure(text));
     // While loaded, the profile carries the fields the migration added for editing.
     EXPECT_NE(Structure(model.ProfileText()), Structure(text));
+}
+
+// What a factory radio holds is what its own pages may show and keep: every attribute of the
+// read, handed back unchanged to its rule hook, is accepted (frequency rows through the table's
+// hook, as the frequency page writes them).
+TEST_P(SimulatorProfiles, EveryValueOfTheReadPassesItsRuleHook) {
+    CRecordingSink sink;
+    const std::string text = ReadRadioAsProfile(std::string(GetParam().id), sink);
+    const CXmlDocument upgrade = CXmlDocument::ParseOrRaise(
+        ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test");
+    CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
+    ASSERT_TRUE(model.LoadProfile(text, false));
+
+    int checked = 0;
+    std::function<void(CDataItem)> walk = [&](CDataItem item) {
+        const std::string element = reinterpret_cast<const char*>(item.Node()->name);
+        if (element == "frequencies") {
+            for (int row = 0; row < item.GetChildCount(); ++row) {
+                const CDataItem entry = item.Child(row);
+                int messageId = 0;
+                int style = 0;
+                const int result = item.SetFreqAttributeValue(
+                    row, entry.GetAttributeValue("freq"), entry.GetAttributeValue("bandwidth"),
+                    entry.GetAttributeValue("power_level"),
+                    entry.GetAttributeValue("compander_lle_mode"), messageId, style, 0);
+                EXPECT_EQ(result, 0) << "frequency row " << row << " refused with " << messageId;
+                ++checked;
+            }
+            return;
+        }
+        for (xmlAttrPtr a = item.Node()->properties; a != nullptr; a = a->next) {
+            const std::string name = reinterpret_cast<const char*>(a->name);
+            const QVariant value = item.GetAttributeValue(name);
+            int messageId = 0;
+            int style = 0;
+            EXPECT_EQ(item.SetAttributeValue(name, value, messageId, 0, style), 0)
+                << element << " " << name << "=" << value.toString().toStdString()
+                << " refused with message " << messageId;
+            EXPECT_EQ(item.GetAttributeValue(name), value) << element << " " << name;
+            ++checked;
+        }
+        for (int i = 0; i < item.GetChildCount(); ++i) {
+            walk(item.Child(i));
+        }
+    };
+    walk(model.RootItem());
+    EXPECT_GT(checked, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, SimulatorProfiles,

@@ -28,7 +28,7 @@ const Expected kModels[] = {
     {"WTR41622", "R16", {'W', 'T', 'R', 4, 1, 6, 2, 2}, 16, 122, 122, 5, 1, "", false},
     {"WVR51622", "R16", {'W', 'V', 'R', 5, 1, 6, 2, 2}, 16, 122, 122, 5, 1, "1234", false},
     {"WVD51922", "D70", {'W', 'V', 'D', 5, 1, 9, 2, 2}, 19, 219, 122, 5, 1, "", false},
-    {"WVD51970", "R20", {'W', 'V', 'D', 5, 1, 9, 7, 0}, 19, 213, 122, 8, 2, "", true},
+    {"WVD51970", "R17", {'W', 'V', 'D', 5, 1, 9, 7, 0}, 19, 213, 122, 8, 2, "", true},
 };
 
 class ImageOfModel : public ::testing::TestWithParam<Expected> {
@@ -75,10 +75,10 @@ TEST_P(ImageOfModel, FrequencyTableHoldsTheMursRows) {
     // 151.820 MHz, base 140: N = 4, F = 620 000 = 0x0975E0, R = 7, auxiliary 4, narrow,
     // power 2, compander 2.
     EXPECT_EQ(At(0x10800, 6), (Bytes{0x38, 0x4A, 0x20, 0x09, 0x75, 0xE0}));
-    // 154.570 MHz: N = 7, F = 220 000 = 0x035B60, wide.
-    EXPECT_EQ(At(0x10800 + 18, 6), (Bytes{0x38, 0x7A, 0x60, 0x03, 0x5B, 0x60}));
+    // 154.570 MHz: N = 7, F = 220 000 = 0x035B60, selectable with wide by default.
+    EXPECT_EQ(At(0x10800 + 18, 6), (Bytes{0x38, 0x7A, 0xE0, 0x03, 0x5B, 0x60}));
     const uint32_t rows[] = {151'820'000, 151'880'000, 151'940'000, 154'570'000,
-                             154'600'000, 151'820'000, 151'880'000, 154'570'000};
+                             154'600'000, 154'600'000, 154'570'000, 151'940'000};
     for (uint32_t i = 0; i < e.maxValidFreqs; ++i) {
         const Bytes entry = At(0x10800 + 6 * i, 6);
         const uint32_t r = (entry[0] >> 3) & 0x0F;

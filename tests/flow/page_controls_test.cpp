@@ -1,0 +1,332 @@
+// Every attribute that a visible control of a page edits reaches the file and the radio: on a
+// profile made from each template, each such control (productdata/pages/ControlAttributes.txt,
+// visibility from VisibleSetting.stv) writes a new value through its rule hook; the profile is
+// saved, opened again through the profile check, written to a simulated radio of its model and
+// read back. Every edited value must come back from the file and from the radio.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "codeplug/DataAdaptor.h"
+#include "core/XmlDocument.h"
+#include "model/ProfileChecks.h"
+#include "settings/ProductFileReader.h"
+#include "sim/RadioModel.h"
+#include "support/FlowFixture.h"
+
+namespace {
+
+constexpr int kMsgFrequencyAlreadyListed = 385;
+constexpr int kMsgWideOnNarrowFrequency = 535;
+
+struct SControlRow {
+    std::string page;
+    std::string control;
+    std::string element;
+    std::string attribute;
+    std::vector<std::string> values;
+    std::vector<std::string> hidden;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    if (text == "-") {
+        return parts;
+    }
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::vector<SControlRow> ReadControlTable() {
+    std::ifstream in(ProductDataDir() + "/pages/ControlAttributes.txt");
+    EXPECT_TRUE(in.good());
+    std::vector<SControlRow> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::stringstream fields(line);
+        SControlRow row;
+        std::string values;
+        std::string hidden;
+        fields >> row.page >> row.control >> row.element >> row.attribute >> values >> hidden;
+        EXPECT_FALSE(hidden.empty()) << "short row: " << line;
+        row.values = Split(values);
+        row.hidden = Split(hidden);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A control is shown when an applicable entry of its page lists it and none hides it.
+bool IsListedVisible(const CXmlDocument& visible, const std::string& page,
+                     const std::string& control, bool display) {
+    bool listed = false;
+    bool hidden = false;
+    auto examine = [&](const CXmlNode& entry) {
+        if (entry.GetAttribute("ID") == control) {
+            listed = true;
+            hidden = hidden || entry.GetAttribute("isVisible") == "0";
+        }
+    };
+    for (const CXmlNode& entry :
+         visible.SelectNodes("//dfns:NorthAmerica/dfns:" + page + "/dfns:*")) {
+        if (entry.Name() == "Display" || entry.Name() == "NonDisplay") {
+            if ((entry.Name() == "Display") == display) {
+                for (const CXmlNode& child : entry.ChildElements()) {
+                    examine(child);
+                }
+            }
+        } else {
+            examine(entry);
+        }
+    }
+    return listed && !hidden;
+}
+
+// The item a row's element names: the page's channel is the third, the frequency row the last.
+constexpr int kChannel = 2;
+
+CDataItem ItemOf(CDataItem& root, const std::string& element) {
+    if (element == "preset0" || element == "preset1") {
+        return root.Child("setting").Child(element == "preset0" ? 0 : 1);
+    }
+    if (element == "channel") {
+        return root.Child("channels").Child(kChannel);
+    }
+    if (element == "frequency" || element == "channels") {
+        return root.Child(element == "frequency" ? "frequencies" : "channels");
+    }
+    return root.Child(element);
+}
+
+std::string Text(const CDataItem& item, const std::string& attribute) {
+    return item.GetAttributeValue(attribute).toString().toStdString();
+}
+
+// Where a walked value is found in a profile text: an element path and the attribute.
+struct SWalked {
+    std::string xpath;
+    std::string attribute;
+};
+
+std::string XPathOf(const std::string& element, int frequencyRow) {
+    if (element == "preset0" || element == "preset1") {
+        return std::string("(//dfns:preset)[") + (element == "preset0" ? "1" : "2") + "]";
+    }
+    if (element == "channel") {
+        return "(//dfns:channel)[" + std::to_string(kChannel + 1) + "]";
+    }
+    if (element == "frequency") {
+        return "(//dfns:frequency)[" + std::to_string(frequencyRow + 1) + "]";
+    }
+    return "//dfns:" + element;
+}
+
+std::vector<std::string> Values(const std::string& profileText,
+                                const std::vector<SWalked>& walked) {
+    const CXmlDocument document = CXmlDocument::ParseOrRaise(profileText, "test");
+    std::vector<std::string> values;
+    for (const SWalked& w : walked) {
+        const CXmlNode node = document.SelectSingleNode(w.xpath);
+        values.push_back(node ? w.attribute + "=" + node.GetAttribute(w.attribute)
+                              : w.attribute + " has no element " + w.xpath);
+    }
+    return values;
+}
+
+// The walked values that differ, as "xpath attribute: expected / actual".
+std::vector<std::string> Differences(const std::vector<SWalked>& walked,
+                                     const std::vector<std::string>& expected,
+                                     const std::vector<std::string>& actual) {
+    std::vector<std::string> differences;
+    for (size_t i = 0; i < walked.size(); ++i) {
+        if (expected[i] != actual[i]) {
+            differences.push_back(walked[i].xpath + " " + expected[i] + " / " + actual[i]);
+        }
+    }
+    return differences;
+}
+
+bool IsHiddenByPage(const SControlRow& row, const std::vector<SControlRow>& table,
+                    const CXmlDocument& visible, CDataItem& root, bool display) {
+    const CDataItem limit = root.Child("limit");
+    for (const std::string& condition : row.hidden) {
+        if (condition.starts_with("hidden:")) {
+            const std::string other = condition.substr(7);
+            if (!IsListedVisible(visible, row.page, other, display)) {
+                return true;
+            }
+            for (const SControlRow& r : table) {
+                if (r.page == row.page && r.control == other &&
+                    IsHiddenByPage(r, table, visible, root, display)) {
+                    return true;
+                }
+            }
+            continue;
+        }
+        const size_t op = condition.find_first_of("=<");
+        const std::string name = condition.substr(6, op - 6);  // after "limit."
+        const long long bound = std::stoll(condition.substr(op + 1));
+        const long long value = limit.GetAttributeValue(name).toLongLong();
+        if (condition[op] == '=' ? value == bound : value < bound) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class CPageControls : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(CPageControls, EveryVisibleEditReachesTheFileAndTheRadio) {
+    const std::string model = GetParam();
+    SFlowFixture fixture(model);
+    CXmlDocument visible;
+    {
+        std::string text;
+        ASSERT_EQ(ReadProductTextFile(ProductDataDir() + "/lib/VisibleSetting.stv", text), 0);
+        visible = CXmlDocument::ParseOrRaise(text, "VisibleSetting.stv");
+    }
+    const std::vector<SControlRow> table = ReadControlTable();
+    ASSERT_FALSE(table.empty());
+
+    auto document = fixture.NewDocument();
+    ASSERT_TRUE(document->NewFromTemplate(ProductDataDir() + "/profiletemplate/" + model + ".mrs"));
+    CDataItem root = document->RootItem();
+    const bool display = IsDisplayModel(root);
+    const int frequencyRow = root.Child("frequencies").GetChildCount() - 1;
+
+    std::vector<SWalked> walked;
+    for (const SControlRow& row : table) {
+        if (!IsListedVisible(visible, row.page, row.control, display) ||
+            IsHiddenByPage(row, table, visible, root, display)) {
+            continue;
+        }
+        SCOPED_TRACE(row.page + " " + row.control + " " + row.attribute);
+        CDataItem item = ItemOf(root, row.element);
+        int messageId = 0;
+        int style = 0;
+        if (row.element == "channels") {
+            // Add Channel: the next record becomes a used channel.
+            ASSERT_TRUE(item.CanAddChild());
+            CDataItem added;
+            item.AddNewChild(added);
+            ASSERT_FALSE(added.IsNull());
+            walked.push_back({"//dfns:setting", "numberChannels"});
+            const int index = root.Child("setting").GetAttributeValue("numberChannels").toInt();
+            for (const char* name : {"name", "rx_freq_ndx", "tx_freq_ndx", "in_scanlist"}) {
+                walked.push_back({"(//dfns:channel)[" + std::to_string(index) + "]", name});
+            }
+            continue;
+        }
+        bool changed = false;
+        for (const std::string& value : row.values) {
+            const CDataItem entry = item.Child(frequencyRow);
+            const std::string before =
+                row.element == "frequency" ? Text(entry, row.attribute) : Text(item, row.attribute);
+            if (value == before) {
+                continue;
+            }
+            int result = 0;
+            for (int context : {0, 6}) {
+                if (row.element == "frequency") {
+                    QVariant v[4];
+                    const char* names[] = {"freq", "bandwidth", "power_level",
+                                           "compander_lle_mode"};
+                    for (int k = 0; k < 4; ++k) {
+                        v[k] = names[k] == row.attribute ? QVariant(QString::fromStdString(value))
+                                                         : entry.GetAttributeValue(names[k]);
+                    }
+                    result = item.SetFreqAttributeValue(frequencyRow, v[0], v[1], v[2], v[3],
+                                                        messageId, style, context);
+                } else {
+                    result = item.SetAttributeValue(row.attribute, QString::fromStdString(value),
+                                                    messageId, context, style);
+                }
+                if (result != 2) {
+                    break;  // 2: confirmation wanted, given with context 6
+                }
+            }
+            const std::string after =
+                row.element == "frequency" ? Text(entry, row.attribute) : Text(item, row.attribute);
+            if (result == 0 && after != before) {
+                changed = true;
+                break;
+            }
+        }
+        // Every frequency of the band is in the table already, so a row's frequency can only
+        // be changed onto another row's, which the rules refuse (385, or 535 for a wide row on
+        // a narrow-only frequency); the row keeps what it has and still reaches the radio.
+        const bool bandFull =
+            row.element == "frequency" && row.attribute == "freq" &&
+            (messageId == kMsgFrequencyAlreadyListed || messageId == kMsgWideOnNarrowFrequency);
+        EXPECT_TRUE(changed || bandFull)
+            << "no value of the control was accepted (last refusal " << messageId << ")";
+        walked.push_back({XPathOf(row.element, frequencyRow), row.attribute});
+    }
+    ASSERT_GT(walked.size(), 30u);
+
+    // Save, and open again as File Open does.
+    const std::string path = (fixture.folders.Root() / "walked.mrs").string();
+    ASSERT_TRUE(document->Save(path)) << document->LastSaveError();
+    const std::vector<std::string> edited = Values(document->Model().ProfileText(), walked);
+    CModelEnvironment environment;
+    environment.installPath = ProductDataDir();
+    environment.regionName = "NorthAmerica";
+    environment.upgradeSettings = &fixture.settings.UpgradeSetting();
+    environment.readTextFile = ReadProductTextFile;
+    environment.sink = &fixture.ui;
+    ASSERT_TRUE(fixture.checks->CheckProfile(path, environment))
+        << ::testing::PrintToString(fixture.ui.messages);
+    auto reopened = fixture.NewDocument();
+    ASSERT_TRUE(reopened->Open(path)) << ::testing::PrintToString(fixture.ui.messages);
+    EXPECT_EQ(Differences(walked, edited, Values(reopened->Model().ProfileText(), walked)),
+              std::vector<std::string>{})
+        << "after reopening";
+
+    // Write it to the radio and read the radio back.
+    const SRadioModel* radioModel = FindRadioModel(model);
+    ASSERT_NE(radioModel, nullptr);
+    if (!radioModel->password.empty()) {
+        fixture.ui.passwords.emplace_back(radioModel->password);
+    }
+    const std::string password = Text(reopened->RootItem().Child("setting"), "password");
+    if (!password.empty()) {
+        fixture.ui.passwords.push_back(password);
+    }
+    ASSERT_EQ(fixture.flow->Write(*reopened).outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(fixture.ui.messages);
+    ASSERT_EQ(fixture.flow->Read(nullptr).outcome, ETransferOutcome::Succeeded)
+        << ::testing::PrintToString(fixture.ui.messages);
+    EXPECT_TRUE(fixture.ui.questions.empty()) << ::testing::PrintToString(fixture.ui.questions);
+    VirtualCP record = fixture.session.Record();
+    std::string radioText;
+    ASSERT_TRUE(CDataAdaptor(fixture.ui).VirtualCP2XML(record, radioText));
+    EXPECT_EQ(Differences(walked, edited, Values(radioText, walked)), std::vector<std::string>{})
+        << "read back from the radio";
+}
+
+// The table names controls that the pages have: each one is listed for its page (shown or
+// hidden) for some kind of radio.
+TEST(PageControlTable, NamesControlsOfTheVisibilityDocument) {
+    std::string text;
+    ASSERT_EQ(ReadProductTextFile(ProductDataDir() + "/lib/VisibleSetting.stv", text), 0);
+    const CXmlDocument visible = CXmlDocument::ParseOrRaise(text, "VisibleSetting.stv");
+    for (const SControlRow& row : ReadControlTable()) {
+        const std::string page = "//dfns:NorthAmerica/dfns:" + row.page;
+        EXPECT_FALSE(
+            visible.SelectSingleNode(page + "//dfns:Control[@ID='" + row.control + "']").IsNull())
+            << row.page << " " << row.control;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, CPageControls,
+                         ::testing::Values("WTR20822", "WTR41622", "WVR51622", "WVD51922",
+                                           "WVD51970"),
+                         [](const auto& param) { return param.param; });
