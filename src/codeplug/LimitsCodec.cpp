@@ -19,7 +19,7 @@ constexpr F kLimitFields[] = {
     {7, 0, 1, &V::talkaround_scan_enable},
     {8, 2, 3, &V::max_call_tones},
     {10, 7, 1, &V::disable_time_out_timer},
-    {10, 6, 1, &V::limitByte10Bit6},
+    {10, 6, 1, &V::hiddenLimitFlag},
     {10, 5, 1, &V::disable_keypad_beep_feature},
     {10, 4, 1, &V::disable_roger_beep_feature},
     {10, 3, 1, &V::disable_busy_led_mode},

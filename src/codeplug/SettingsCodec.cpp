@@ -38,6 +38,7 @@ constexpr size_t kPresetOffset = 4;
 constexpr size_t kPasswordOffset = 9;
 constexpr size_t kButtonMapOffset = 13;
 constexpr size_t kScanListOffset = 21;
+static_assert(kButtonMapOffset + kButtonMapBytes == kScanListOffset);
 constexpr size_t kPowerupOffset = 24;
 constexpr size_t kScrambleByte = 3;
 constexpr int kScrambleBit = 4;
@@ -56,8 +57,11 @@ void DecodeSettings(CConstByteView settings, VirtualCP& cp) {
         cp.presetChannel[i] = bytes.U8(kPresetOffset + i);
     }
     DecodeText(bytes, kPasswordOffset, cp.password);
-    for (size_t i = 0; i < cp.configBytes13To23.size(); ++i) {
-        cp.configBytes13To23[i] = bytes.U8(kButtonMapOffset + i);
+    for (size_t i = 0; i < cp.buttonMap.size(); ++i) {
+        cp.buttonMap[i] = bytes.U8(kButtonMapOffset + i);
+    }
+    for (size_t i = 0; i < cp.scanList.size(); ++i) {
+        cp.scanList[i] = bytes.U8(kScanListOffset + i);
     }
     DecodeText(bytes, kPowerupOffset, cp.powerupString);
 }

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int kMaxChannelRecords = 19;
 inline constexpr int kMaxFrequencyEntries = 99;
 inline constexpr int kCustomToneWords = 12;
+inline constexpr size_t kButtonMapBytes = 8;  // sixteen 4-bit entries
+inline constexpr size_t kScanListBytes = 3;   // a 24-bit field
 
 struct ChannelRecord {
     uint8_t rx_freq_ndx = 0;
@@ -61,7 +64,7 @@ struct VirtualCP {
     uint32_t start_freq = 0;
     uint32_t end_freq = 0;
     uint8_t disable_time_out_timer = 0;
-    uint8_t limitByte10Bit6 = 0;  // kept, never shown
+    uint8_t hiddenLimitFlag = 0;  // a capability flag the radio has and no profile shows
     uint8_t disable_keypad_beep_feature = 0;
     uint8_t disable_roger_beep_feature = 0;
     uint8_t disable_busy_led_mode = 0;
@@ -99,7 +102,10 @@ struct VirtualCP {
     uint8_t accessoryMicrophoneGain = 0;
     uint8_t batteryType = 0;
     uint8_t disableBatterySave = 0;
-    std::array<uint8_t, 11> configBytes13To23{};  // button map (13-20) and scan list (21-23)
+    // Sixteen 4-bit button entries as the radio has them (see ButtonMap.h).
+    std::array<uint8_t, kButtonMapBytes> buttonMap{};
+    // One in_scanlist bit per channel, channel j in byte j / 8, bit j % 8.
+    std::array<uint8_t, kScanListBytes> scanList{};
     uint8_t numberChannels = 0;
     uint8_t voice_language = 0;
     std::array<char, 8> powerupString{};

@@ -1,7 +1,6 @@
 #include "jobs/RadioProgrammer.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "codeplug/ByteView.h"
 #include "codeplug/ConfigCodec.h"
@@ -31,7 +30,32 @@ bool IsFirmware(const VirtualCP& cp, char phase, char version, char revision) {
            cp.firmwareRevision == revision;
 }
 
+// The tuning fix-up concerns the non-display handhelds of power class 4 or 5 on firmware R16.
+bool NeedsTuningFixup(const VirtualCP& cp) {
+    return IsHandheldPowerClass(PowerClass(cp)) && !IsDisplayRadio(cp) &&
+           IsFirmware(cp, 'R', '1', '6');
+}
+
+// The three characters of the firmware identity answer (data bytes 1-3).
+template <class Record>
+void DecodeFirmwareIdentity(CConstByteView answer, Record& record) {
+    record.firmwarePhase = static_cast<char>(answer.U8(1));
+    record.firmwareVersion = static_cast<char>(answer.U8(2));
+    record.firmwareRevision = static_cast<char>(answer.U8(3));
+}
+
 }  // namespace
+
+struct CRadioProgrammer::SWriteState {
+    const VirtualCP& cp;
+    std::array<uint8_t, kImageBufferSize> image{};  // zero past what the radio gave
+    bool companderMarked = false;                   // some entry has compander_lle_mode 3
+    std::array<uint8_t, MemoryMap::kToneModeMarkerLength> marker{};
+};
+
+static_assert(MemoryMap::kFrequencyEntryLength * kMaxFrequencyEntries <= kImageBufferSize);
+static_assert(MemoryMap::kConfigReadLength <= kImageBufferSize);
+static_assert(MemoryMap::kLimitsNewCodesLength == MemoryMap::kLimitsOldCodesLength);
 
 CRadioProgrammer::CRadioProgrammer(std::shared_ptr<ICableDriver> driver, IClock& clock)
     : CRadioProgrammer(std::make_unique<CRadioLink>(std::make_unique<CUsbCable>(driver, clock)),
@@ -126,153 +150,164 @@ bool CRadioProgrammer::StartProgrammingJob() {
     return Finish();
 }
 
+template <class Record>
+bool CRadioProgrammer::RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record) {
+    std::array<uint8_t, kImageBufferSize> buffer{};
+    for (const SReadStep<Record>& step : steps) {
+        Progress(step.progressBefore);
+        int result = 0;
+        CConstByteView block = View(m_command);
+        if (step.fetch == EFetch::FirmwareIdentity) {
+            m_command.fill(0);
+            result = m_link->ReadFirmwareIdentity(m_code, m_command);
+        } else {
+            const uint32_t address =
+                step.addressOf != nullptr ? step.addressOf(record) : step.address;
+            const size_t length = step.lengthOf != nullptr ? step.lengthOf(record) : step.length;
+            const std::span<uint8_t> destination = std::span(buffer).first(length);
+            std::fill(destination.begin(), destination.end(), uint8_t{0});
+            result = ReadMemory(address, destination);
+            block = View(destination);
+        }
+        if (result < 1) {
+            return Fail(result);
+        }
+        step.decode(block, record);
+        Progress(step.progressAfter);
+    }
+    return true;
+}
+
+bool CRadioProgrammer::RunWriteSteps(std::span<const SWriteStep> steps, SWriteState& state) {
+    for (const SWriteStep& step : steps) {
+        if (step.when != nullptr && !step.when(state.cp)) {
+            continue;
+        }
+        Progress(step.progressBefore);
+        const int result = (this->*step.run)(state);
+        if (result < step.failsBelow) {
+            return Fail(result);
+        }
+        Progress(step.progressAfter);
+    }
+    return true;
+}
+
 bool CRadioProgrammer::RadioInformationJob(RadioInfo& info) {
+    using Step = SReadStep<RadioInfo>;
+    namespace MM = MemoryMap;
+    static constexpr Step kSteps[] = {
+        {.address = MM::kFactoryIdentityAddress,
+         .length = MM::kFactoryIdentityLength,
+         .decode = DecodeRadioInfoIdentity,
+         .progressAfter = 20},
+        {.fetch = EFetch::FirmwareIdentity,
+         .decode = DecodeFirmwareIdentity<RadioInfo>,
+         .progressAfter = 40},
+        // The place of maxCodes follows the firmware identity just read.
+        {.length = MM::kLimitsNewCodesLength,
+         .decode = [](CConstByteView codes,
+                      RadioInfo& record) { DecodeRadioInfoMaxCodes(codes.U8(0), record); },
+         .addressOf = RadioInfoMaxCodesAddress},
+        {.address = MM::kPasswordAddress,
+         .length = MM::kPasswordLength,
+         .decode = DecodeRadioInfoPassword,
+         .progressAfter = 60},
+        {.address = MM::kLimitsFreqsAddress,
+         .length = MM::kLimitsFreqsLength,
+         .decode = DecodeRadioInfoFrequencyCount,
+         .progressAfter = 80},
+        {.address = MM::kSerialCloneAddress,
+         .length = MM::kSerialCloneLength,
+         .decode = [](CConstByteView serialClone,
+                      RadioInfo& record) { record.serial_clone_compatibility = serialClone.U8(0); },
+         .progressAfter = 100},
+    };
+
     std::lock_guard lock(JobLock());
     info.Clear();
-    if (!Open()) {
+    if (!Open() || !CheckStatus() || !RunReadSteps<RadioInfo>(kSteps, info)) {
         return false;
     }
-    if (!CheckStatus()) {
-        return false;
-    }
-
-    std::array<uint8_t, MemoryMap::kFactoryIdentityLength> identity{};
-    int result = ReadMemory(MemoryMap::kFactoryIdentityAddress, identity);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeRadioInfoIdentity(View(identity), info);
-    Progress(20);
-
-    m_command.fill(0);
-    result = m_link->ReadFirmwareIdentity(m_code, m_command);
-    if (result < 1) {
-        return Fail(result);
-    }
-    info.firmwarePhase = static_cast<char>(m_command[1]);
-    info.firmwareVersion = static_cast<char>(m_command[2]);
-    info.firmwareRevision = static_cast<char>(m_command[3]);
-    Progress(40);
-
-    std::array<uint8_t, 1> codes{};
-    result = ReadMemory(RadioInfoMaxCodesAddress(info), codes);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeRadioInfoMaxCodes(codes[0], info);
-
-    std::array<uint8_t, MemoryMap::kPasswordLength> password{};
-    result = ReadMemory(MemoryMap::kPasswordAddress, password);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeRadioInfoPassword(View(password), info);
-    Progress(60);
-
-    std::array<uint8_t, MemoryMap::kLimitsFreqsLength> limitBytes{};
-    result = ReadMemory(MemoryMap::kLimitsFreqsAddress, limitBytes);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeRadioInfoFrequencyCount(View(limitBytes), info);
-    Progress(80);
-
-    std::array<uint8_t, MemoryMap::kSerialCloneLength> serialClone{};
-    result = ReadMemory(MemoryMap::kSerialCloneAddress, serialClone);
-    if (result < 1) {
-        return Fail(result);
-    }
-    info.serial_clone_compatibility = serialClone[0];
-    Progress(100);
     return Finish();
 }
 
 bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
+    using Step = SReadStep<VirtualCP>;
+    namespace MM = MemoryMap;
+    static constexpr Step kSteps[] = {
+        {.progressBefore = 10,
+         .address = MM::kFactoryAddress,
+         .length = MM::kFactoryLength,
+         .decode = DecodeFactoryBlock},
+        {.progressBefore = 20,
+         .address = MM::kSynthBaseAddress,
+         .length = MM::kSynthBaseLength,
+         .decode = DecodeSynthBase},
+        {.progressBefore = 30,
+         .fetch = EFetch::FirmwareIdentity,
+         .decode = DecodeFirmwareIdentity<VirtualCP>},
+        {.progressBefore = 40,
+         .address = MM::kLimitsAddress,
+         .length = MM::kLimitsLength,
+         .decode =
+             [](CConstByteView limits, VirtualCP& record) {
+                 DecodeLimits(
+                     limits,
+                     ReadJobUsesNewCodesLayout(record.firmwarePhase, record.firmwareVersion,
+                                               record.firmwareRevision),
+                     record);
+                 ApplyRepeaterFeatureRule(record);
+             }},
+        {.progressBefore = 50,
+         .address = MM::kSerialCloneAddress,
+         .length = MM::kSerialCloneLength,
+         .decode = DecodeSerialClone},
+        {.progressBefore = 60,
+         .address = MM::kConfigAddress,
+         .length = MM::kConfigReadLength,
+         .decode = DecodeConfigBlock},
+        // Only the entries the record can hold are read; a radio without any fails here with 0.
+        {.progressBefore = 70,
+         .address = MM::kFrequencyTableAddress,
+         .decode = DecodeFrequencyTable,
+         .lengthOf =
+             [](const VirtualCP& record) {
+                 return MM::kFrequencyEntryLength *
+                        static_cast<size_t>(FrequencyEntryCount(record));
+             }},
+        {.progressBefore = 80,
+         .address = MM::kFrequencyRangeAddress,
+         .length = MM::kFrequencyRangeLength,
+         .decode = DecodeFrequencyRange,
+         .progressAfter = 100},
+    };
+
     std::lock_guard lock(JobLock());
     cp.Clear();
-    if (!Open()) {
+    if (!Open() || !CheckStatus() || !RunReadSteps<VirtualCP>(kSteps, cp)) {
         return false;
     }
-    if (!CheckStatus()) {
-        return false;
-    }
-
-    Progress(10);
-    std::array<uint8_t, MemoryMap::kFactoryLength> factory{};
-    int result = ReadMemory(MemoryMap::kFactoryAddress, factory);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeFactoryBlock(View(factory), cp);
-
-    Progress(20);
-    std::array<uint8_t, MemoryMap::kSynthBaseLength> synthBase{};
-    result = ReadMemory(MemoryMap::kSynthBaseAddress, synthBase);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeSynthBase(View(synthBase), cp);
-
-    Progress(30);
-    m_command.fill(0);
-    result = m_link->ReadFirmwareIdentity(m_code, m_command);
-    if (result < 1) {
-        return Fail(result);
-    }
-    cp.firmwarePhase = static_cast<char>(m_command[1]);
-    cp.firmwareVersion = static_cast<char>(m_command[2]);
-    cp.firmwareRevision = static_cast<char>(m_command[3]);
-
-    Progress(40);
-    std::array<uint8_t, MemoryMap::kLimitsLength> limits{};
-    result = ReadMemory(MemoryMap::kLimitsAddress, limits);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeLimits(
-        View(limits),
-        ReadJobUsesNewCodesLayout(cp.firmwarePhase, cp.firmwareVersion, cp.firmwareRevision), cp);
-    ApplyRepeaterFeatureRule(cp);
-
-    Progress(50);
-    std::array<uint8_t, MemoryMap::kSerialCloneLength> serialClone{};
-    result = ReadMemory(MemoryMap::kSerialCloneAddress, serialClone);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeSerialClone(View(serialClone), cp);
-
-    Progress(60);
-    std::array<uint8_t, MemoryMap::kConfigReadLength> config{};
-    result = ReadMemory(MemoryMap::kConfigAddress, config);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeConfigBlock(View(config), cp);
-
-    Progress(70);
-    // Only the entries the record can hold are read; a radio without any fails here with 0.
-    std::vector<uint8_t> table(MemoryMap::kFrequencyEntryLength *
-                               static_cast<size_t>(FrequencyEntryCount(cp)));
-    result = ReadMemory(MemoryMap::kFrequencyTableAddress, table);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeFrequencyTable(View(table), cp);
-
-    Progress(80);
-    std::array<uint8_t, MemoryMap::kFrequencyRangeLength> range{};
-    result = ReadMemory(MemoryMap::kFrequencyRangeAddress, range);
-    if (result < 1) {
-        return Fail(result);
-    }
-    DecodeFrequencyRange(View(range), cp);
-
-    Progress(100);
     return Finish();
 }
 
-int CRadioProgrammer::TuningFixup(const VirtualCP& cp) {
+int CRadioProgrammer::ReadBackConfig(SWriteState& state) {
+    return ReadMemory(MemoryMap::kConfigAddress,
+                      std::span(state.image).first(MemoryMap::kConfigWriteReadLength));
+}
+
+int CRadioProgrammer::WriteConfig(SWriteState& state) {
+    const auto block = std::span(state.image).first(ConfigWriteLength(state.cp.maxCodes));
+    EncodeConfigBlock(state.cp, CByteView(block));
+    const int result = WriteMemory(MemoryMap::kConfigAddress, block);
+    if (result < 0) {
+        return result;
+    }
+    return m_link->Apply(3, 0, m_code, m_command);
+}
+
+int CRadioProgrammer::TuningFixup(SWriteState& state) {
+    const VirtualCP& cp = state.cp;
     std::array<uint8_t, 1> tuningByte{};
     int result = ReadMemory(MemoryMap::kLimitsTuningByteAddress, tuningByte);
     if (result < 0) {
@@ -312,53 +347,18 @@ int CRadioProgrammer::TuningFixup(const VirtualCP& cp) {
     return 0;
 }
 
-bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
-    std::lock_guard lock(JobLock());
-    if (!Open()) {
-        return false;
-    }
-    if (!CheckStatus()) {
-        return false;
-    }
-
-    // Read-modify-write: the bytes of the block the record does not own stay as the radio has
-    // them; the bytes past the 386 read back are written as zero.
-    std::array<uint8_t, kImageBufferSize> image{};
-    int result = ReadMemory(MemoryMap::kConfigAddress,
-                            std::span(image).first(MemoryMap::kConfigWriteReadLength));
-    if (result < 0) {
-        return Fail(result);
-    }
-
-    Progress(10);
-    const size_t length = ConfigWriteLength(cp.maxCodes);
-    EncodeConfigBlock(cp, CByteView(std::span(image).first(length)));
-    if ((result = WriteMemory(MemoryMap::kConfigAddress, std::span(image).first(length))) < 0) {
-        return Fail(result);
-    }
-    if ((result = m_link->Apply(3, 0, m_code, m_command)) < 0) {
-        return Fail(result);
-    }
-    Progress(20);
-
-    if (IsHandheldPowerClass(PowerClass(cp)) && !IsDisplayRadio(cp) &&
-        IsFirmware(cp, 'R', '1', '6')) {
-        if ((result = TuningFixup(cp)) < 0) {
-            return Fail(result);
-        }
-    }
-
-    Progress(30);
-    image.fill(0);
-    const int count = FrequencyEntryCount(cp);
-    bool companderMarked = false;
+int CRadioProgrammer::WriteFrequencyEntries(SWriteState& state) {
+    state.image.fill(0);
+    const int count = FrequencyEntryCount(state.cp);
     for (int i = 0; i < count; ++i) {
-        const FrequencyEntry& entry = cp.frequencies[static_cast<size_t>(i)];
+        const FrequencyEntry& entry = state.cp.frequencies[static_cast<size_t>(i)];
         const auto bytes = EncodeFrequencyEntry(entry);
-        companderMarked = companderMarked || entry.compander_lle_mode == kCompanderModeMarked;
-        result = m_link->WriteFrequencyEntry(static_cast<uint8_t>(i), bytes, m_code, m_command);
+        state.companderMarked =
+            state.companderMarked || entry.compander_lle_mode == kCompanderModeMarked;
+        const int result =
+            m_link->WriteFrequencyEntry(static_cast<uint8_t>(i), bytes, m_code, m_command);
         if (result < 0) {
-            return Fail(result);
+            return result;
         }
         if (i == count / 4) {
             Progress(40);
@@ -370,32 +370,49 @@ bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
             Progress(60);
         }
     }
+    return 0;
+}
 
-    Progress(70);
-    std::array<uint8_t, MemoryMap::kToneModeMarkerLength> marker{};
-    result = ReadMemory(MemoryMap::kToneModeMarkerAddress, marker);
-    if (result <= 0) {
-        return Fail(result);
+int CRadioProgrammer::ReadToneModeMarker(SWriteState& state) {
+    return ReadMemory(MemoryMap::kToneModeMarkerAddress, state.marker);
+}
+
+int CRadioProgrammer::MarkCompanderToneMode(SWriteState& state) {
+    if (state.marker[0] != kToneModeMarkerPlain || !state.companderMarked) {
+        return 0;
     }
-
-    Progress(80);
-    if (marker[0] == kToneModeMarkerPlain && companderMarked) {
-        marker[0] = kToneModeMarkerCompander;
-        if ((result = WriteMemory(MemoryMap::kToneModeMarkerAddress, marker)) < 0) {
-            return Fail(result);
-        }
-        if ((result = m_link->Apply(0, 0, m_code, m_command)) < 0) {
-            return Fail(result);
-        }
-    }
-
-    Progress(90);
-    result = m_link->FinishFrequencyTable(static_cast<uint8_t>(count), cp.programming_mode_enabled,
-                                          m_code, m_command);
+    state.marker[0] = kToneModeMarkerCompander;
+    const int result = WriteMemory(MemoryMap::kToneModeMarkerAddress, state.marker);
     if (result < 0) {
-        return Fail(result);
+        return result;
     }
+    return m_link->Apply(0, 0, m_code, m_command);
+}
 
-    Progress(100);
+int CRadioProgrammer::FinishFrequencyTable(SWriteState& state) {
+    return m_link->FinishFrequencyTable(static_cast<uint8_t>(FrequencyEntryCount(state.cp)),
+                                        state.cp.programming_mode_enabled, m_code, m_command);
+}
+
+bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
+    using P = CRadioProgrammer;
+    // Read-modify-write: the bytes of the block the record does not own stay as the radio has
+    // them; the bytes past the 386 read back are written as zero. A read of the tone-mode
+    // marker must give its byte; every other step fails on a negative result only.
+    static constexpr SWriteStep kSteps[] = {
+        {.run = &P::ReadBackConfig},
+        {.progressBefore = 10, .run = &P::WriteConfig, .progressAfter = 20},
+        {.run = &P::TuningFixup, .when = NeedsTuningFixup},
+        {.progressBefore = 30, .run = &P::WriteFrequencyEntries},
+        {.progressBefore = 70, .run = &P::ReadToneModeMarker, .failsBelow = 1},
+        {.progressBefore = 80, .run = &P::MarkCompanderToneMode},
+        {.progressBefore = 90, .run = &P::FinishFrequencyTable, .progressAfter = 100},
+    };
+
+    std::lock_guard lock(JobLock());
+    SWriteState state{cp};
+    if (!Open() || !CheckStatus() || !RunWriteSteps(kSteps, state)) {
+        return false;
+    }
     return Finish();
 }

@@ -1,14 +1,17 @@
 // The job runner: restart, start-programming, radio-information, read and write jobs over one
-// radio link. Each job opens the cable, runs its fixed command sequence, closes the cable and
-// reports progress and outcome to the notify sink. Owned by whoever starts a device operation;
-// its jobs run on one worker thread at a time.
+// radio link. Each job opens the cable, walks its table of steps (the fixed command order and
+// the progress posted around each step), closes the cable and reports the outcome to the
+// notify sink. Owned by whoever starts a device operation; its jobs run on one worker thread
+// at a time.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 
+#include "codeplug/ByteView.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 #include "jobs/JobSink.h"
@@ -39,20 +42,71 @@ class CRadioProgrammer {
     bool WriteJob(VirtualCP& cp);
 
   private:
+    // Marks a step that posts no progress at that point.
+    static constexpr int32_t kNoProgress = -1;
+
+    enum class EFetch : uint8_t { Memory, FirmwareIdentity };
+
+    // One step of a reading job: post progressBefore; fetch a block (length bytes of memory at
+    // address, where addressOf and lengthOf, when set, decide from what the record holds so
+    // far; or the answer of the firmware identity command); fail unless the result is 1 or
+    // more; decode the block into the record; post progressAfter.
+    template <class Record>
+    struct SReadStep {
+        int32_t progressBefore = kNoProgress;
+        EFetch fetch = EFetch::Memory;
+        uint32_t address = 0;
+        size_t length = 0;
+        void (*decode)(CConstByteView block, Record& record) = nullptr;
+        int32_t progressAfter = kNoProgress;
+        uint32_t (*addressOf)(const Record& record) = nullptr;
+        size_t (*lengthOf)(const Record& record) = nullptr;
+    };
+
+    // The write job's image buffer and what its steps learn on the way.
+    struct SWriteState;
+
+    // One step of the write job: skipped when when() says no; otherwise post progressBefore,
+    // run, fail with the result when it is below failsBelow, post progressAfter.
+    struct SWriteStep {
+        int32_t progressBefore = kNoProgress;
+        int (CRadioProgrammer::*run)(SWriteState& state) = nullptr;
+        int failsBelow = 0;
+        int32_t progressAfter = kNoProgress;
+        bool (*when)(const VirtualCP& cp) = nullptr;  // null: always
+    };
+
     bool Open();
     bool Fail(int result);
     bool Refuse(uint32_t status);
     bool Finish();
     void Post(int kind, int32_t value);
-    void Progress(int32_t percent) { Post(kJobProgress, percent); }
+    void Progress(int32_t percent) {
+        if (percent != kNoProgress) {
+            Post(kJobProgress, percent);
+        }
+    }
 
     // Read status; false after failing or refusing the job.
     bool CheckStatus();
     // Reads destination.size() bytes at address; the link's result.
     int ReadMemory(uint32_t address, std::span<uint8_t> destination);
     int WriteMemory(uint32_t address, std::span<const uint8_t> source);
+
+    // Walk a job's steps; false once one failed (the failure is posted and the cable closed).
+    template <class Record>
+    bool RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record);
+    bool RunWriteSteps(std::span<const SWriteStep> steps, SWriteState& state);
+
+    // The write job's steps; each returns the link's result, or the first failing one.
+    int ReadBackConfig(SWriteState& state);
+    int WriteConfig(SWriteState& state);
     // The model-specific tuning fix-up of a write; the first negative result, or 0.
-    int TuningFixup(const VirtualCP& cp);
+    int TuningFixup(SWriteState& state);
+    int WriteFrequencyEntries(SWriteState& state);
+    int ReadToneModeMarker(SWriteState& state);
+    int MarkCompanderToneMode(SWriteState& state);
+    int FinishFrequencyTable(SWriteState& state);
 
     std::unique_ptr<CRadioLink> m_link;
     IClock& m_clock;

@@ -45,7 +45,7 @@ TEST(LimitsCodec, DecodesEveryLimitField) {
     EXPECT_EQ(cp.talkaround_scan_enable, 1);
     EXPECT_EQ(cp.max_call_tones, 5);
     const std::array<uint8_t, 8> byte10 = {
-        cp.disable_time_out_timer,     cp.limitByte10Bit6,       cp.disable_keypad_beep_feature,
+        cp.disable_time_out_timer,     cp.hiddenLimitFlag,       cp.disable_keypad_beep_feature,
         cp.disable_roger_beep_feature, cp.disable_busy_led_mode, cp.enable_reverse_burst,
         cp.disable_vox_feature,        cp.disable_ivox_feature};
     EXPECT_EQ(byte10, (std::array<uint8_t, 8>{1, 0, 1, 0, 0, 1, 0, 1}));

@@ -80,6 +80,10 @@ TEST_P(EveryModel, RadioInformationJobReadsTheIdentity) {
     EXPECT_EQ(info.max_valid_freqs, model.frequencies.size());
     EXPECT_EQ(info.serial_clone_compatibility, model.serialClone);
     EXPECT_EQ(PasswordText(info.password), model.password);
+    EXPECT_EQ(TraceRequests(bench.Requests()),
+              (std::vector<std::string>{"status", "read 10E22+10", "firmware",
+                                        newer ? "read 10A9E+1" : "read 10A91+1", "read 10009+4",
+                                        "read 10A92+8", "read 10C01+1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, EveryModel,

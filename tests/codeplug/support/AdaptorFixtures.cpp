@@ -51,7 +51,7 @@ VirtualCP MakeSmallRadio() {
     cp.disable_keypad_beep_feature = 1;
     cp.enable_reverse_burst = 1;
     cp.disable_ivox_feature = 1;
-    cp.limitByte10Bit6 = 1;  // kept in the record, not in the profile
+    cp.hiddenLimitFlag = 1;  // kept in the record, not in the profile
     cp.max_call_tones = 3;
     cp.maxPresetButtons = 2;
     cp.maxCodes = 129;
