@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 
+#include "codeplug/RadioIdentityRecord.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 #include "jobs/JobSink.h"
@@ -37,6 +38,11 @@ class CRadioProgrammer {
     bool RadioInformationJob(RadioInfo& info);
     bool ReadJob(VirtualCP& cp);
     bool WriteJob(VirtualCP& cp);
+    // Which radio is on the cable (serial, model, firmware, its frequency range).
+    bool RadioIdentityJob(SRadioIdentityRecord& identity);
+    // The radio on the cable is expected; another one fails the job with kJobRadioChanged,
+    // and found tells which it is.
+    bool ConfirmRadioJob(const SRadioIdentityRecord& expected, SRadioIdentityRecord& found);
 
   private:
     bool Open();
@@ -53,6 +59,8 @@ class CRadioProgrammer {
     int WriteMemory(uint32_t address, std::span<const uint8_t> source);
     // The model-specific tuning fix-up of a write; the first negative result, or 0.
     int TuningFixup(const VirtualCP& cp);
+    // Reads the identity of the radio on the open cable; the first failing result, or 1.
+    int ReadIdentity(SRadioIdentityRecord& identity);
 
     std::unique_ptr<CRadioLink> m_link;
     IClock& m_clock;
