@@ -56,3 +56,4 @@ inline constexpr uint32_t kCliNotSaved = 5450;
 inline constexpr uint32_t kCliReplaceFile = 5451;
 inline constexpr uint32_t kCliFileKept = 5452;
 inline constexpr uint32_t kCliTransferNotInterrupted = 5453;
+inline constexpr uint32_t kCliTargetNotWritable = 5246;

@@ -2,13 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "flow/TransferFlow.h"
 #include "jobs/JobThreads.h"
 #include "jobs/SharedCableState.h"
-#include "flow/TransferFlow.h"
 #include "link/KernelSerialDriver.h"
 
 namespace {
@@ -38,6 +45,24 @@ std::string StatusText(int32_t status) {
         return LoadString(kMsgMemoryCorruptedReturn);
     }
     return LoadString(kMsgUnknownWarning);
+}
+
+// Whether a file can be made beside target (so that saving it can work): a trial file is
+// created there and removed. error receives the reason when not.
+bool CanCreateBeside(const std::string& target, std::string& error) {
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    std::string pattern = (folder / ".velmcps-check-XXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return true;
 }
 
 std::string Line(uint32_t id, const std::string& value) {
@@ -180,6 +205,11 @@ int CDeviceCommands::Read() {
     const std::string& target = m_context.options.files.at(0);
     // Asked before the radio is read, so that nobody waits for a read that cannot be stored.
     if (!MayReplaceFile(target, m_context.ui)) {
+        return CCliError::kExitFailure;
+    }
+    if (std::string error; !CanCreateBeside(target, error)) {
+        m_context.ui.ShowMessage(
+            FillPlaceholders(LoadString(kCliTargetNotWritable), {target, error}));
         return CCliError::kExitFailure;
     }
     m_selector.Select(m_context.options);

@@ -86,7 +86,9 @@ int CFileCommands::Validate() {
     for (const std::string& path : m_context.options.files) {
         std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
         m_context.ui.SetMessagePrefix(path + ": ");
-        const bool valid = OpenChecked(path, *document);
+        // What import refuses to store and write refuses to send is no valid profile either.
+        const bool valid = OpenChecked(path, *document) &&
+                           m_environment.Checks().CheckWriteFrequencies(document->RootItem());
         m_context.ui.SetMessagePrefix("");
         if (valid) {
             m_context.out << FillPlaceholders(LoadString(kCliFileValid), {path}) << '\n';

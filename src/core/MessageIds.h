@@ -97,3 +97,9 @@ inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;
 // Profile data: versions and tables the product data cannot describe.
 inline constexpr uint32_t kMsgCodeplugVersionUndescribed = 5200;
 inline constexpr uint32_t kMsgProfileLacksFrequencyRows = 5201;
+inline constexpr uint32_t kMsgRadioChanged = 5240;
+inline constexpr uint32_t kMsgCableNotAnswering = 5241;
+inline constexpr uint32_t kMsgCableInUse = 5242;
+inline constexpr uint32_t kMsgFrequencyOutsideBand = 5243;
+inline constexpr uint32_t kMsgFrequencyOutsideRadio = 5244;
+inline constexpr uint32_t kMsgRegionBandMissing = 5245;

@@ -27,6 +27,34 @@ std::string TextAttribute(const CDataItem& item, const std::string& name) {
     return item.GetAttributeValue(name).toString().toStdString();
 }
 
+// A frequency in Hz as MHz with at least three decimals: 151820000 -> "151.820".
+std::string MegahertzText(uint64_t hz) {
+    std::string fraction = std::to_string(hz % 1000000);
+    fraction.insert(0, 6 - fraction.size(), '0');
+    while (fraction.size() > 3 && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    return std::to_string(hz / 1000000) + "." + fraction;
+}
+
+// The first row a write sends whose frequency lies outside low..high (inclusive): its index
+// and frequency; -1 when all lie inside.
+int FirstRowOutside(const CDataItem& profile, uint64_t low, uint64_t high, uint64_t& freq) {
+    const qulonglong entries =
+        profile.Child("limit").GetAttributeValue("max_valid_freqs").toULongLong();
+    const CDataItem frequencies = profile.Child("frequencies");
+    const int rows = static_cast<int>(
+        std::min<qulonglong>(std::min<qulonglong>(entries, kMaxFrequencyEntries),
+                             static_cast<qulonglong>(frequencies.GetChildCount())));
+    for (int i = 0; i < rows; ++i) {
+        freq = frequencies.Child(i).GetAttributeValue("freq").toULongLong();
+        if (freq < low || freq > high) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 CCompatibilityChecks::CCompatibilityChecks(const CProductQueries& queries,
@@ -124,6 +152,48 @@ bool CCompatibilityChecks::CheckRadioCodeplug(const RadioInfo& radio) {
         return true;
     }
     m_sink.ShowMessage(LoadString(kMsgRadioCodeplugIncompatible));
+    return false;
+}
+
+bool CCompatibilityChecks::CheckWriteFrequencies(const CDataItem& profile) {
+    if (!AreChannelFrequenciesInLimit(profile)) {
+        m_sink.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+        return false;
+    }
+    if (!HasWholeFrequencyTable(profile)) {
+        m_sink.ShowMessage(LoadString(kMsgFrequencyTableIncomplete));
+        return false;
+    }
+    uint64_t low = 0;
+    uint64_t high = 0;
+    if (!m_queries.GetRegionBand(low, high)) {
+        m_sink.ShowMessage(LoadString(kMsgRegionBandMissing));
+        return false;
+    }
+    uint64_t freq = 0;
+    const int row = FirstRowOutside(profile, low, high, freq);
+    if (row >= 0) {
+        m_sink.ShowMessage(
+            FormatMessage(kMsgFrequencyOutsideBand, {MegahertzText(freq), std::to_string(row + 1),
+                                                     MegahertzText(low), MegahertzText(high)}));
+        return false;
+    }
+    return true;
+}
+
+bool CCompatibilityChecks::CheckRadioFrequencyRange(const CDataItem& profile,
+                                                    const SRadioIdentityRecord& radio) {
+    if (!radio.HasFrequencyRange()) {
+        return true;
+    }
+    uint64_t freq = 0;
+    const int row = FirstRowOutside(profile, radio.startFreq, radio.endFreq, freq);
+    if (row < 0) {
+        return true;
+    }
+    m_sink.ShowMessage(FormatMessage(
+        kMsgFrequencyOutsideRadio, {MegahertzText(freq), std::to_string(row + 1),
+                                    MegahertzText(radio.startFreq), MegahertzText(radio.endFreq)}));
     return false;
 }
 

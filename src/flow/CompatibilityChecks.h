@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "codeplug/RadioIdentityRecord.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 #include "flow/TransferUi.h"
@@ -26,6 +27,15 @@ class CCompatibilityChecks {
     // The radio's region is supported; the message depends on the operation.
     bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);
     bool CheckRadioCodeplug(const RadioInfo& radio);
+    // What a profile must hold before any of it goes to a radio: the used channels' frequencies
+    // inside its limit range (511), a row for every entry of the radio's table, and every row
+    // a write sends inside the band of this installation's region. The profile's own limit
+    // range is part of the file and proves nothing about the band. Write runs it before it
+    // touches the cable; validate runs it too.
+    bool CheckWriteFrequencies(const CDataItem& profile);
+    // Every row a write sends lies inside the range the radio itself allows, when its memory
+    // holds one.
+    bool CheckRadioFrequencyRange(const CDataItem& profile, const SRadioIdentityRecord& radio);
     // The five write match checks in order; the first failing one's message.
     bool CheckWriteMatch(const CDataItem& profile, const RadioInfo& radio);
     // On the record filled from the profile: codes the radio lacks become 1; a profile of more

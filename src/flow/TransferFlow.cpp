@@ -1,5 +1,8 @@
 #include "flow/TransferFlow.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <thread>
 
 #include "core/MessageFormat.h"
@@ -34,7 +37,8 @@ CTransferFlow::CTransferFlow(SDependencies dependencies)
     : m_deps(std::move(dependencies)),
       m_ownPump(m_deps.pump != nullptr ? nullptr : std::make_unique<CBlockingJobMessagePump>()),
       m_pump(m_deps.pump != nullptr ? *m_deps.pump : *m_ownPump),
-      m_clock(m_deps.clock != nullptr ? *m_deps.clock : CSystemClock::Instance()) {}
+      m_clock(m_deps.clock != nullptr ? *m_deps.clock : CSystemClock::Instance()),
+      m_stuckAfter(m_deps.stuckAfter.count() > 0 ? m_deps.stuckAfter : DefaultStuckBound()) {}
 
 CTransferFlow::~CTransferFlow() = default;
 
@@ -46,6 +50,14 @@ STransferResult CTransferFlow::Stop(ETransferOutcome outcome) {
 }
 
 void CTransferFlow::ShowJobFailure(int32_t result) {
+    if (result == kJobRadioChanged && m_deps.session.checkedRadio) {
+        ShowRadioChanged(*m_deps.session.checkedRadio, m_deps.session.foundRadio);
+        return;
+    }
+    if (result == -1 && CableHeldElsewhere()) {
+        m_deps.ui.ShowMessage(LoadString(kMsgCableInUse));
+        return;
+    }
     m_deps.ui.ShowMessage(result == -1
                               ? LoadString(kMsgCommunicationError)
                               : FormatMessage(kMsgOperationFailed, {std::to_string(result)}));
@@ -69,6 +81,14 @@ CTransferFlow::EJobEnd CTransferFlow::RunJobThread(
 
     EJobEnd end = EJobEnd::Succeeded;
     m_lastResult = 0;
+    // The outcome is what the job reports. Silence alone decides nothing: a slow radio is
+    // still a working one. Only a job whose cable has made no call for longer than any
+    // working call or pause takes is stuck; then nothing further is started, the person is
+    // told, and the thread is waited for.
+    using Clock = std::chrono::steady_clock;
+    uint64_t calls = CableCalls();
+    Clock::time_point lastActivity = Clock::now();
+    bool stuckTold = false;
     for (;;) {
         SJobMessage message;
         const CJobMessageQueue::EWait wait = m_pump.Next(m_queue, message);
@@ -76,15 +96,21 @@ CTransferFlow::EJobEnd CTransferFlow::RunJobThread(
             break;
         }
         if (wait == CJobMessageQueue::EWait::TimedOut) {
-            // The job is stuck past any exchange's retries: stop what may still be stopped
-            // and wait for the thread, which the link's own timeouts end.
-            m_deps.session.continueFlag = false;
-            if (end == EJobEnd::Succeeded) {
-                end = EJobEnd::Failed;
-                m_lastResult = -1;
+            const uint64_t now = CableCalls();
+            if (now != calls) {
+                calls = now;
+                lastActivity = Clock::now();
+            } else if (!stuckTold && Clock::now() - lastActivity > m_stuckAfter) {
+                stuckTold = true;
+                m_deps.session.continueFlag = false;
+                const auto seconds =
+                    std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - lastActivity);
+                m_deps.ui.ShowMessage(
+                    FormatMessage(kMsgCableNotAnswering, {std::to_string(seconds.count())}));
             }
             continue;
         }
+        lastActivity = Clock::now();
         onMessage(message);
         // The first failure or refusal decides; a failing close after it adds nothing new.
         if (end == EJobEnd::Succeeded &&
@@ -94,6 +120,28 @@ CTransferFlow::EJobEnd CTransferFlow::RunJobThread(
         }
     }
     return end;
+}
+
+bool CTransferFlow::CableHeldElsewhere() const {
+    if (!m_programmer) {
+        return false;
+    }
+    const CUsbCable& cable = m_programmer->Link().Cable();
+    const int error = cable.LastOsError();
+    return cable.LastStatus() == kCableDeviceNotOpened && (error == EBUSY || error == EAGAIN);
+}
+
+uint64_t CTransferFlow::CableCalls() const {
+    return m_programmer ? m_programmer->Link().Cable().CallCount() : 0;
+}
+
+std::chrono::milliseconds CTransferFlow::DefaultStuckBound() {
+    // The longest a working job goes without a driver call returning: a read or write timeout,
+    // the pause between open attempts, the pause after a restart. Well beyond all of them.
+    constexpr uint32_t kLongest =
+        std::max({CUsbCable::kReadTimeoutMs, CUsbCable::kWriteTimeoutMs,
+                  CUsbCable::kLongestOpenPauseMs, CRadioProgrammer::kRestartSettleMs});
+    return std::chrono::milliseconds(4 * kLongest);
 }
 
 bool CTransferFlow::BeginOperation() {
@@ -159,6 +207,7 @@ CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
 
     int32_t progress = 0;
     bool completed = false;
+    bool failed = false;
     auto procedure = [this, reading] {
         if (reading) {
             ReadThreadProc(m_deps.session, *m_programmer, &m_queue);
@@ -169,14 +218,18 @@ CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
     EJobEnd end = RunJobThread(procedure, [&](const SJobMessage& message) {
         switch (message.kind) {
             case kJobProgress:
-                progress = message.value;
-                ui.TransferProgress(message.value);
+                // Once the transfer has failed, the restart after it is no progress of it.
+                if (!failed) {
+                    progress = message.value;
+                    ui.TransferProgress(message.value);
+                }
                 break;
             case kJobSuccess:
                 // The start-programming job's success arrives at 0.
-                completed = completed || progress == 100;
+                completed = completed || (progress == 100 && !failed);
                 break;
             default:
+                failed = true;
                 session.continueFlag = false;
                 break;
         }
@@ -302,14 +355,9 @@ STransferResult CTransferFlow::ReadIntoProfile(CProfileDocument* active) {
 
 STransferResult CTransferFlow::Write(CProfileDocument& document) {
     STransferResult result;
+    CCompatibilityChecks& checks = m_deps.checks;
     try {
-        if (!AreChannelFrequenciesInLimit(document.RootItem())) {
-            m_deps.ui.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
-            result.outcome = ETransferOutcome::CheckFailed;
-            return result;
-        }
-        if (!HasWholeFrequencyTable(document.RootItem())) {
-            m_deps.ui.ShowMessage(LoadString(kMsgFrequencyTableIncomplete));
+        if (!checks.CheckWriteFrequencies(document.RootItem())) {
             result.outcome = ETransferOutcome::CheckFailed;
             return result;
         }
@@ -324,14 +372,20 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
     }
     CDeviceSession& session = m_deps.session;
     const RadioInfo& info = session.Info();
-    CCompatibilityChecks& checks = m_deps.checks;
     if (!checks.CheckRadioRegion(info, Mode::Write) || !checks.CheckRadioCodeplug(info)) {
         return Stop(ETransferOutcome::CheckFailed);
+    }
+    // The radio the checks are made on, to be found on the cable again before the write.
+    SRadioIdentityRecord checked;
+    end = RunRadioIdentity(checked);
+    if (end != EJobEnd::Succeeded) {
+        return Stop(OutcomeOf(end));
     }
     VirtualCP& record = session.Record();
     record.Clear();
     try {
-        if (!checks.CheckWriteMatch(document.RootItem(), info)) {
+        if (!checks.CheckRadioFrequencyRange(document.RootItem(), checked) ||
+            !checks.CheckWriteMatch(document.RootItem(), info)) {
             return Stop(ETransferOutcome::CheckFailed);
         }
         if (!document.GetVirtualCPData(record, info)) {
@@ -349,9 +403,47 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
         return Stop(ETransferOutcome::Failed);
     }
     CCompatibilityChecks::AdjustRecord(record, info);
+    session.checkedRadio = checked;
     end = RunTransfer(Mode::Write);
+    session.checkedRadio.reset();
     result.outcome = OutcomeOf(end);
     return result;
+}
+
+CTransferFlow::EJobEnd CTransferFlow::RunRadioIdentity(SRadioIdentityRecord& identity) {
+    const RadioInfo& info = m_deps.session.Info();
+    EJobEnd end = RunJobThread(
+        [this, &identity] { RadioIdentityThreadProc(*m_programmer, &m_queue, identity); },
+        [](const SJobMessage&) {});
+    if (end == EJobEnd::Succeeded &&
+        (identity.modelChars != info.modelChars || identity.modelNumbers != info.modelNumbers ||
+         identity.firmware != std::array<char, 3>{info.firmwarePhase, info.firmwareVersion,
+                                                  info.firmwareRevision})) {
+        // Another radio came onto the cable right after the radio information was read.
+        SRadioIdentityRecord before = identity;
+        before.modelChars = info.modelChars;
+        before.modelNumbers = info.modelNumbers;
+        before.firmware = {info.firmwarePhase, info.firmwareVersion, info.firmwareRevision};
+        before.serial.fill('\0');
+        ShowRadioChanged(before, identity);
+        m_lastResult = kJobRadioChanged;
+        return EJobEnd::Failed;
+    }
+    if (end == EJobEnd::Failed) {
+        ShowJobFailure(m_lastResult);
+    } else if (end == EJobEnd::Refused) {
+        ShowRefusal(m_lastResult);
+    }
+    return end;
+}
+
+void CTransferFlow::ShowRadioChanged(const SRadioIdentityRecord& checked,
+                                     const SRadioIdentityRecord& found) {
+    const auto orUnknown = [](std::string text) { return text.empty() ? std::string("?") : text; };
+    m_deps.ui.ShowMessage(
+        FormatMessage(kMsgRadioChanged,
+                      {checked.ModelText(), orUnknown(checked.SerialText()), checked.FirmwareText(),
+                       found.ModelText(), orUnknown(found.SerialText()), found.FirmwareText()}));
 }
 
 STransferResult CTransferFlow::Reset() {

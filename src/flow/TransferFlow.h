@@ -7,16 +7,17 @@
 // frame) owns one, together with the session that outlives it.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "flow/CompatibilityChecks.h"
+#include "flow/TransferUi.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/JobMessagePump.h"
 #include "jobs/JobMessageQueue.h"
 #include "jobs/RadioProgrammer.h"
-#include "flow/TransferUi.h"
 #include "link/CableDriver.h"
 #include "link/Clock.h"
 #include "model/ProfileDocument.h"
@@ -54,6 +55,9 @@ class CTransferFlow {
         DocumentFactory makeDocument;
         IJobMessagePump* pump = nullptr;  // null: a CBlockingJobMessagePump with its bound
         IClock* clock = nullptr;          // null: the system clock
+        // How long the cable may make no call at all before the job counts as stuck;
+        // zero: DefaultStuckBound().
+        std::chrono::milliseconds stuckAfter{0};
     };
 
     explicit CTransferFlow(SDependencies dependencies);
@@ -69,6 +73,9 @@ class CTransferFlow {
     // Restarts the radio.
     STransferResult Reset();
 
+    // Derived from the cable's timeouts and the jobs' pauses.
+    static std::chrono::milliseconds DefaultStuckBound();
+
   private:
     enum class EJobEnd { Succeeded, Failed, Refused, Busy };
 
@@ -77,6 +84,12 @@ class CTransferFlow {
     bool BeginOperation();
     // Marks the operation busy and runs the radio-information thread to its end.
     EJobEnd RunRadioInformation();
+    // Reads which radio is on the cable, after the radio information of a write: it must be
+    // the radio that information came from. Tells the person when it fails.
+    EJobEnd RunRadioIdentity(SRadioIdentityRecord& identity);
+    void ShowRadioChanged(const SRadioIdentityRecord& checked, const SRadioIdentityRecord& found);
+    // The last job could not open the cable because another program holds it.
+    bool CableHeldElsewhere() const;
     // The progress of a read or a write, from the dialog's opening to the thread's end.
     EJobEnd RunTransfer(ITransferUi::TransferMode mode);
     // Starts procedure on a job thread and drains its messages to the end of the thread.
@@ -91,11 +104,14 @@ class CTransferFlow {
     // Clears the busy state: the operation ends here with outcome.
     STransferResult Stop(ETransferOutcome outcome);
     static ETransferOutcome OutcomeOf(EJobEnd end);
+    // Driver calls of the current job's cable so far.
+    uint64_t CableCalls() const;
 
     SDependencies m_deps;
     std::unique_ptr<IJobMessagePump> m_ownPump;
     IJobMessagePump& m_pump;
     IClock& m_clock;
+    std::chrono::milliseconds m_stuckAfter;
     CJobMessageQueue m_queue;
     std::unique_ptr<CRadioProgrammer> m_programmer;
     int32_t m_lastResult = 0;  // the deciding failure's result or refusal's status

@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "codeplug/RadioIdentityRecord.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 
@@ -15,6 +17,11 @@ class CDeviceSession {
   public:
     VirtualCP& Record() { return m_record; }
     RadioInfo& Info() { return m_info; }
+    // The radio a write's checks were made on, set before the write thread starts: the write
+    // thread confirms it is still on the cable before it writes. foundRadio: what the write
+    // thread found there instead. Both belong to the job thread while it runs.
+    std::optional<SRadioIdentityRecord> checkedRadio;
+    SRadioIdentityRecord foundRadio;
 
     // Set when a device operation starts, cleared when it is over.
     std::atomic<bool> jobRunning{false};

@@ -16,8 +16,8 @@ class IJobMessagePump {
 
 class CBlockingJobMessagePump : public IJobMessagePump {
   public:
-    // Longer than any single exchange of the link with all its retries.
-    static constexpr std::chrono::milliseconds kDefaultBound{60000};
+    // How often the owner looks up while nothing arrives (the flow's watchdog runs then).
+    static constexpr std::chrono::milliseconds kDefaultBound{1000};
 
     explicit CBlockingJobMessagePump(std::chrono::milliseconds bound = kDefaultBound)
         : m_bound(bound) {}

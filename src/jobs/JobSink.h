@@ -12,6 +12,10 @@ enum JobMessageKind : int {
     kJobRefused = 4,   // value: the radio's status (low five bits)
 };
 
+// The failure value of a write stopped before it changed anything because the radio on the
+// cable is not the one the checks were made on.
+inline constexpr int32_t kJobRadioChanged = -100;
+
 class IJobSink {
   public:
     virtual ~IJobSink() = default;

@@ -34,9 +34,18 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
         CNamedLock cableMutex(kCableMutexName);
         programmer.SetNotify(notify);
         if (programmer.StartProgrammingJob() && session.continueFlag) {
-            programmer.WriteJob(session.Record());
+            // Nothing is written into a radio other than the one checked; the restart still
+            // takes whichever radio is there out of programming mode.
+            const bool confirmed =
+                !session.checkedRadio ||
+                programmer.ConfirmRadioJob(*session.checkedRadio, session.foundRadio);
+            if (confirmed) {
+                programmer.WriteJob(session.Record());
+            }
             programmer.RestartJob();
-            session.SetRememberedPassword(PasswordText(session.Record().password));
+            if (confirmed) {
+                session.SetRememberedPassword(PasswordText(session.Record().password));
+            }
         }
     }
     session.ClearBusy();
@@ -44,4 +53,11 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
 
 std::thread StartJobThread(std::function<void()> procedure) {
     return std::thread(std::move(procedure));
+}
+
+void RadioIdentityThreadProc(CRadioProgrammer& programmer, IJobSink* notify,
+                             SRadioIdentityRecord& identity) {
+    CNamedLock cableMutex(kCableMutexName);
+    programmer.SetNotify(notify);
+    programmer.RadioIdentityJob(identity);
 }

@@ -18,9 +18,14 @@ void RadioInformationThreadProc(CDeviceSession& session, CRadioProgrammer& progr
 // Clears the session's record; Start programming, then (while the continue flag is set) the
 // read job and a restart.
 void ReadThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJobSink* notify);
-// Start programming, then (while the continue flag is set) the write job and a restart; the
-// record's password becomes the remembered password.
+// Start programming, then (while the continue flag is set) the write job and a restart; when
+// the session names the checked radio, the write job runs only after that radio is confirmed
+// on the cable. The record's password becomes the remembered password.
 void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJobSink* notify);
+
+// The identity of the radio on the cable (a write takes it with its checks).
+void RadioIdentityThreadProc(CRadioProgrammer& programmer, IJobSink* notify,
+                             SRadioIdentityRecord& identity);
 
 // Starts procedure on a new thread.
 std::thread StartJobThread(std::function<void()> procedure);

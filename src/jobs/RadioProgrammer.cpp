@@ -416,3 +416,63 @@ bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
     }
     return Finish();
 }
+
+int CRadioProgrammer::ReadIdentity(SRadioIdentityRecord& identity) {
+    identity = SRadioIdentityRecord{};
+    std::array<uint8_t, MemoryMap::kFactoryLength> factory{};
+    int result = ReadMemory(MemoryMap::kFactoryAddress, factory);
+    if (result < 1) {
+        return result;
+    }
+    VirtualCP decoded;
+    DecodeFactoryBlock(View(factory), decoded);
+    identity.serial = decoded.serial;
+    identity.modelChars = decoded.modelChars;
+    identity.modelNumbers = decoded.modelNumbers;
+
+    m_command.fill(0);
+    result = m_link->ReadFirmwareIdentity(m_code, m_command);
+    if (result < 1) {
+        return result;
+    }
+    identity.firmware = {static_cast<char>(m_command[1]), static_cast<char>(m_command[2]),
+                         static_cast<char>(m_command[3])};
+
+    std::array<uint8_t, MemoryMap::kFrequencyRangeLength> range{};
+    result = ReadMemory(MemoryMap::kFrequencyRangeAddress, range);
+    if (result < 1) {
+        return result;
+    }
+    DecodeFrequencyRange(View(range), decoded);
+    identity.startFreq = decoded.start_freq;
+    identity.endFreq = decoded.end_freq;
+    return 1;
+}
+
+bool CRadioProgrammer::RadioIdentityJob(SRadioIdentityRecord& identity) {
+    std::lock_guard lock(JobLock());
+    if (!Open()) {
+        return false;
+    }
+    const int result = ReadIdentity(identity);
+    if (result < 1) {
+        return Fail(result);
+    }
+    return Finish();
+}
+
+bool CRadioProgrammer::ConfirmRadioJob(const SRadioIdentityRecord& expected,
+                                       SRadioIdentityRecord& found) {
+    std::lock_guard lock(JobLock());
+    if (!Open()) {
+        return false;
+    }
+    const int result = ReadIdentity(found);
+    if (result < 1) {
+        return Fail(result);
+    }
+    if (!found.IsSameRadio(expected)) {
+        return Fail(kJobRadioChanged);
+    }
+    return Finish();
+}

@@ -12,6 +12,7 @@
 #include <span>
 
 #include "codeplug/ByteView.h"
+#include "codeplug/RadioIdentityRecord.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 #include "jobs/JobSink.h"
@@ -40,6 +41,11 @@ class CRadioProgrammer {
     bool RadioInformationJob(RadioInfo& info);
     bool ReadJob(VirtualCP& cp);
     bool WriteJob(VirtualCP& cp);
+    // Which radio is on the cable (serial, model, firmware, its frequency range).
+    bool RadioIdentityJob(SRadioIdentityRecord& identity);
+    // The radio on the cable is expected; another one fails the job with kJobRadioChanged,
+    // and found tells which it is.
+    bool ConfirmRadioJob(const SRadioIdentityRecord& expected, SRadioIdentityRecord& found);
 
   private:
     // Marks a step that posts no progress at that point.
@@ -107,6 +113,8 @@ class CRadioProgrammer {
     int ReadToneModeMarker(SWriteState& state);
     int MarkCompanderToneMode(SWriteState& state);
     int FinishFrequencyTable(SWriteState& state);
+    // Reads the identity of the radio on the open cable; the first failing result, or 1.
+    int ReadIdentity(SRadioIdentityRecord& identity);
 
     std::unique_ptr<CRadioLink> m_link;
     IClock& m_clock;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <linux/serial.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -148,6 +149,13 @@ uint32_t CTtyHandle::Open(const std::string& path, std::unique_ptr<ICableHandle>
         return CableStatusFromErrno(osError);
     }
     std::unique_ptr<CTtyHandle> tty(new CTtyHandle(fd));
+    // The lock on the device itself keeps out every program that takes it, whoever runs it
+    // (the exclusive mode below does not hold against root). Taken first, so that a port
+    // held elsewhere is left exactly as its holder set it. Busy means held by another.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        osError = (errno == EWOULDBLOCK) ? EBUSY : errno;
+        return CableStatusFromErrno(osError);
+    }
     if (::ioctl(fd, TIOCEXCL) != 0) {
         osError = errno;
         return CableStatusFromErrno(osError);  // the destructor closes fd

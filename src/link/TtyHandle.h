@@ -11,8 +11,9 @@
 
 class CTtyHandle : public ICableHandle {
   public:
-    // Opens path (non-blocking, no controlling terminal, close-on-exec), takes it exclusively
-    // and sets it raw. On failure returns the status and leaves the errno in osError.
+    // Opens path (non-blocking, no controlling terminal, close-on-exec), locks it (flock) and
+    // takes it exclusively, and sets it raw; a port another program has locked gives EBUSY. On
+    // failure returns the status and leaves the errno in osError.
     static uint32_t Open(const std::string& path, std::unique_ptr<ICableHandle>& handle,
                          int& osError);
 

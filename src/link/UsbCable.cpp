@@ -9,13 +9,14 @@ std::atomic<uint32_t> CUsbCable::s_cableIndex{0};
 namespace {
 // The driver hands descriptions over in a buffer of this size (63 characters and a zero).
 constexpr size_t kDescriptionBufferSize = 64;
-constexpr uint32_t kOpenPausesMs[] = {500, 1000};
+constexpr uint32_t kOpenPausesMs[] = {500, CUsbCable::kLongestOpenPauseMs};
 }  // namespace
 
 CUsbCable::CUsbCable(std::shared_ptr<ICableDriver> driver, IClock& clock)
     : m_driver(std::move(driver)), m_clock(clock) {}
 
 bool CUsbCable::Check(uint32_t status) {
+    ++m_calls;
     if (status == kCableOk) {
         return true;
     }
@@ -25,6 +26,7 @@ bool CUsbCable::Check(uint32_t status) {
 }
 
 bool CUsbCable::CheckDriver(uint32_t status) {
+    ++m_calls;
     if (status == kCableOk) {
         return true;
     }

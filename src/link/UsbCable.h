@@ -23,6 +23,8 @@ class CUsbCable {
     static constexpr uint32_t kReadTimeoutMs = 120;
     static constexpr uint32_t kWriteTimeoutMs = 120;
     static constexpr uint32_t kPurgeBoth = 3;
+    // The longest pause between two open attempts.
+    static constexpr uint32_t kLongestOpenPauseMs = 1000;
 
     explicit CUsbCable(std::shared_ptr<ICableDriver> driver,
                        IClock& clock = CSystemClock::Instance());
@@ -71,6 +73,11 @@ class CUsbCable {
 
     ICableDriver& Driver() { return *m_driver; }
 
+    // How many driver calls have returned so far; any thread may look. A job that stops
+    // counting up is stuck inside one call, since every call of a working driver returns
+    // within its timeouts.
+    uint64_t CallCount() const { return m_calls.load(); }
+
   private:
     // Stores a failed status (and the errno behind it); returns whether status was ok.
     bool Check(uint32_t status);
@@ -82,6 +89,7 @@ class CUsbCable {
     uint32_t m_lastStatus = kCableOk;
     int m_lastOsError = 0;
     uint32_t m_cablePresent = 0;
+    std::atomic<uint64_t> m_calls{0};
 
     static std::atomic<uint32_t> s_cableIndex;
 };

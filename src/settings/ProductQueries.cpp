@@ -129,6 +129,30 @@ bool CProductQueries::IsCodeplugVersionAccepted(char type, int version) const {
     return type == 'D' || GetCPVersion() >= version;
 }
 
+bool CProductQueries::GetRegionBand(uint64_t& start, uint64_t& end) const {
+    const CXmlNode node = m_region.SelectSingleNode("//dfns:Band");
+    if (node.IsNull()) {
+        return false;
+    }
+    const auto parse = [](const std::string& text, uint64_t& value) {
+        if (text.empty() || text.size() > 12 ||
+            text.find_first_not_of("0123456789") != std::string::npos) {
+            return false;
+        }
+        value = std::stoull(text);
+        return true;
+    };
+    uint64_t first = 0;
+    uint64_t last = 0;
+    if (!parse(node.GetAttribute("start"), first) || !parse(node.GetAttribute("end"), last) ||
+        first >= last) {
+        return false;
+    }
+    start = first;
+    end = last;
+    return true;
+}
+
 bool CProductQueries::LoadModelRegions(ModelRegionTable& table) const {
     const std::vector<CXmlNode> nodes = m_region.SelectNodes("//dfns:ModelRegions/dfns:*");
     if (nodes.empty()) {

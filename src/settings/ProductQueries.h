@@ -4,6 +4,7 @@
 // as a document without the element asked for.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,10 @@ class CProductQueries {
     int GetCPVersion() const;
     // True for type 'D'; otherwise when GetCPVersion() is at least version.
     bool IsCodeplugVersionAccepted(char type, int version) const;
+    // The frequency band this installation's region may transmit on, in Hz, both ends
+    // inclusive: "start" and "end" of the Band element. False when there is none, or its
+    // ends are not whole numbers with start below end.
+    bool GetRegionBand(uint64_t& start, uint64_t& end) const;
     // Fills table from the ModelRegions list (later codes replace earlier ones); false when
     // the list has no entry to select.
     bool LoadModelRegions(ModelRegionTable& table) const;

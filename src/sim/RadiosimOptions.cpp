@@ -41,6 +41,8 @@ SRadiosimOptions ParseRadiosimOptions(const std::vector<std::string>& args) {
             options.imageFile = value();
         } else if (arg == "--dump") {
             options.dumpFile = value();
+        } else if (arg == "--swap-image") {
+            options.swapImage = value();
         } else if (arg == "--log") {
             options.log = true;
         } else if (arg == "--status") {
@@ -84,6 +86,8 @@ std::string RadiosimUsage() {
            "                      WVR51622, WVD51922, WVD51970\n"
            "  --image FILE.json   load the radio from an image file instead\n"
            "  --dump FILE.json    save the radio's image to this file on exit\n"
+           "  --swap-image FILE.json\n"
+           "                      at SIGUSR1, this radio takes the place of the first one\n"
            "  --log               print every request to stderr, one hex line each\n"
            "  --status N          answer Read status with N (8: memory corrupted)\n"
            "  --refuse-writes     refuse every write block (response 0x85)\n"

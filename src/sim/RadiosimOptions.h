@@ -10,6 +10,7 @@ struct SRadiosimOptions {
     std::string model;      // empty: the default model
     std::string imageFile;  // --image: load the radio from this JSON file
     std::string dumpFile;   // --dump: save the memory here on exit
+    std::string swapImage;  // --swap-image: the radio put on the cable at SIGUSR1
     bool log = false;
     std::optional<uint8_t> status;
     bool refuseWrites = false;

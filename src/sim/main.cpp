@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,17 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_interrupt = 0;  // ends Serve: a stop or a swap
+volatile std::sig_atomic_t g_swap = 0;
 
 extern "C" void OnStopSignal(int) {
     g_stop = 1;
+    g_interrupt = 1;
+}
+
+extern "C" void OnSwapSignal(int) {
+    g_swap = 1;
+    g_interrupt = 1;
 }
 
 void InstallSignals() {
@@ -29,6 +38,11 @@ void InstallSignals() {
     action.sa_flags = 0;  // no restart: a signal ends the poll at once
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    struct sigaction swap {};
+    swap.sa_handler = OnSwapSignal;
+    sigemptyset(&swap.sa_mask);
+    swap.sa_flags = 0;
+    sigaction(SIGUSR1, &swap, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -84,7 +98,22 @@ int main(int argc, char** argv) {
         std::cout << path << std::endl;  // the first line, alone, flushed
         std::cerr << "velmcps-radiosim: " << radio.Image().model << " (firmware "
                   << radio.Image().firmware << ") on " << path << std::endl;
-        const CPtyServer::EStop why = server.Serve(g_stop, options.idleTimeoutS);
+        std::optional<CRadioImage> swapImage;
+        if (!options.swapImage.empty()) {
+            swapImage = CRadioImageFile::Load(options.swapImage);
+        }
+        CPtyServer::EStop why = server.Serve(g_interrupt, options.idleTimeoutS);
+        // Another radio put on the same cable: the line stays, the radio behind it changes.
+        while (why == CPtyServer::EStop::Signal && g_stop == 0) {
+            g_interrupt = 0;
+            if (g_swap != 0 && swapImage) {
+                g_swap = 0;
+                radio.Image() = std::move(*swapImage);
+                swapImage.reset();
+                std::cerr << "velmcps-radiosim: swapped to " << radio.Image().model << std::endl;
+            }
+            why = server.Serve(g_interrupt, options.idleTimeoutS);
+        }
         if (why == CPtyServer::EStop::Idle) {
             std::cerr << "velmcps-radiosim: no input for " << options.idleTimeoutS << " s, exiting"
                       << std::endl;

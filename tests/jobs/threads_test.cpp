@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/PrivateXdgFolders.h"
@@ -56,6 +57,45 @@ TEST_F(JobThreads, WriteThreadRemembersTheWrittenPassword) {
     StartJobThread([&] { WriteThreadProc(session, bench.programmer, &bench.sink); }).join();
     EXPECT_EQ(session.RememberedPassword(), "4321");
     EXPECT_EQ(bench.Memory(0x10009, 4), (std::vector<uint8_t>{'4', '3', '2', '1'}));
+}
+
+// The write goes ahead only into the radio its checks were made on; any other one is left as
+// it is, taken out of programming mode by the restart.
+TEST_F(JobThreads, WriteThreadWritesOnlyTheCheckedRadio) {
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same);
+        SJobHarness bench{"WVD51922"};
+        CDeviceSession session;
+        ASSERT_TRUE(bench.programmer.ReadJob(session.Record()));
+        std::memcpy(session.Record().password.data(), "4321", 4);
+        SRadioIdentityRecord checked;
+        ASSERT_TRUE(bench.programmer.RadioIdentityJob(checked));
+        EXPECT_EQ(checked.ModelText(), "WVD51922");
+        EXPECT_TRUE(checked.HasFrequencyRange());
+        if (!same) {
+            checked.serial[0] = static_cast<char>(checked.serial[0] ^ 1);
+        }
+        session.checkedRadio = checked;
+        session.continueFlag = true;
+        bench.sink.Clear();
+        const size_t before = bench.Requests().size();
+        StartJobThread([&] { WriteThreadProc(session, bench.programmer, &bench.sink); }).join();
+
+        const std::vector<std::vector<uint8_t>> all = bench.Requests();
+        const auto trace =
+            TraceRequests({all.begin() + static_cast<std::ptrdiff_t>(before), all.end()});
+        EXPECT_EQ(trace.back(), "restart");
+        const bool wrote = std::any_of(trace.begin(), trace.end(), [](const std::string& t) {
+            return t.rfind("write", 0) == 0;
+        });
+        EXPECT_EQ(wrote, same);
+        EXPECT_EQ(bench.Memory(0x10009, 4) == (std::vector<uint8_t>{'4', '3', '2', '1'}), same);
+        const std::vector<JobMessage> outcomes = bench.sink.Outcomes();
+        const bool refused = std::find(outcomes.begin(), outcomes.end(),
+                                       JobMessage{kJobFailure, kJobRadioChanged}) != outcomes.end();
+        EXPECT_EQ(refused, !same);
+        EXPECT_EQ(session.RememberedPassword() == "4321", same);
+    }
 }
 
 TEST_F(JobThreads, JobsWaitForTheCableLockOfAnotherInstance) {

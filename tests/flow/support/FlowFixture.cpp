@@ -10,13 +10,13 @@
 #include "settings/ProductFileReader.h"
 #include "sim/RadioImageFactory.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool CScriptedUi::AskYesNo(const std::string& question) {
     questions.push_back(question);
+    if (onQuestion) {
+        onQuestion(question);
+    }
     if (yesNoAnswers.empty()) {
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,9 @@
 #include "common/ProductData.h"
 #include "common/ProfileText.h"
 #include "flow/CompatibilityChecks.h"
-#include "jobs/DeviceSession.h"
 #include "flow/TransferFlow.h"
 #include "flow/TransferUi.h"
+#include "jobs/DeviceSession.h"
 #include "link/Clock.h"
 #include "model/ProfileDocument.h"
 #include "settings/ProductQueries.h"
@@ -37,6 +38,8 @@ class CScriptedUi : public ITransferUi {
     void TransferProgress(int percent) override { progress.push_back(percent); }
     void TransferEnded(bool succeeded, const std::string& text) override;
 
+    // Runs with each yes/no question before it is answered (a radio swapped meanwhile, say).
+    std::function<void(const std::string&)> onQuestion;
     // Answers in order; a question beyond them is answered No / cancelled.
     std::deque<bool> yesNoAnswers;
     std::deque<std::string> passwords;
