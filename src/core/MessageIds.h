@@ -94,3 +94,9 @@ inline constexpr uint32_t kMsgApplicationTitle = 5137;
 inline constexpr uint32_t kMsgDeviceOperationRunning = 5138;
 inline constexpr uint32_t kMsgRadioPartlyWritten = 5139;
 inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;
+// Files refused before they are read or replaced.
+inline constexpr uint32_t kMsgFileNotRegular = 5260;
+inline constexpr uint32_t kMsgFileTooLarge = 5261;
+inline constexpr uint32_t kMsgSaveTargetReadOnly = 5262;
+inline constexpr uint32_t kMsgSaveTargetNotRegular = 5263;
+inline constexpr uint32_t kMsgSaveTargetBrokenLink = 5264;
