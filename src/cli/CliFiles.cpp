@@ -5,8 +5,16 @@
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/StringTable.h"
+#include "model/AtomicFileWriter.h"
 
 bool MayReplaceFile(const std::string& path, ITransferUi& ui) {
+    // A file that cannot be replaced (read-only, a device, a broken link) is refused before
+    // anything is asked or read, --yes or not.
+    std::string reason;
+    if (!CheckSaveTarget(path, reason)) {
+        ui.ShowMessage(FillPlaceholders(LoadString(kCliNotSaved), {path, reason}));
+        return false;
+    }
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         return true;

@@ -2,10 +2,10 @@
 
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "model/RadioDataModel.h"
-#include "settings/ProductFileReader.h"
 
 CFileCommands::CFileCommands(SCliContext& context, CInstallation& environment)
     : m_context(context), m_environment(environment) {}
@@ -25,10 +25,22 @@ std::string FirstDetail(const std::string& trace) {
 
 }  // namespace
 
-bool CFileCommands::OpenChecked(const std::string& path, CProfileDocument& document) {
-    if (m_environment.Checks().CheckProfile(path, m_environment.ModelEnvironment(m_context.ui)) &&
-        document.Open(path)) {
-        return true;
+std::unique_ptr<CProfileDocument> CFileCommands::OpenChecked(const std::string& path) {
+    // The file is read once: the profile check, the load and the diagnosis below all judge
+    // these bytes, so a file swapped meanwhile is never taken unchecked.
+    const CModelEnvironment installed = m_environment.ModelEnvironment(m_context.ui);
+    std::string text;
+    int result = 1;
+    try {
+        result = installed.ReadProfile(path, text);
+    } catch (const CVelmCPSException& error) {
+        m_context.ui.ShowMessage(error.UserText());
+        return nullptr;
+    }
+    const CModelEnvironment environment = installed.ServingFile(path, result, std::move(text));
+    auto document = std::make_unique<CProfileDocument>(environment);
+    if (m_environment.Checks().CheckProfile(path, environment) && document->Open(path)) {
+        return document;
     }
     // Tell where an invalid profile breaks the schema: line, position and the line's text.
     class CQuiet : public IMessageSink {
@@ -36,32 +48,31 @@ bool CFileCommands::OpenChecked(const std::string& path, CProfileDocument& docum
         void ShowMessage(const std::string& /*text*/) override {}
     } quiet;
     try {
-        CRadioDataModel model(m_environment.ModelEnvironment(quiet));
+        CModelEnvironment quietEnvironment = environment;
+        quietEnvironment.sink = &quiet;
+        CRadioDataModel model(quietEnvironment);
         model.LoadProfile(path, true);
     } catch (const CVelmCPSException& error) {
         if (error.MessageId() == kMsgInvalidProfile) {
             const std::string detail = FirstDetail(error.Trace());
             if (!detail.empty()) {
-                m_context.ui.ShowMessage(detail);
+                m_context.ui.ShowMessage(ShortenQuotedValues(detail));
             }
         }
     }
-    return false;
+    return nullptr;
 }
 
 int CFileCommands::Export() {
     const std::string& source = m_context.options.files.at(0);
     const std::string& target = m_context.options.files.at(1);
-    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
-    if (!OpenChecked(source, *document) || !MayReplaceFile(target, m_context.ui)) {
+    const std::unique_ptr<CProfileDocument> document = OpenChecked(source);
+    if (!document || !MayReplaceFile(target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
-    // The text exactly as the profile file holds it, unmasked, as UTF-8.
-    std::string text;
+    // The text exactly as the profile file held it when it was checked, unmasked, as UTF-8.
     std::string error;
-    if (ReadProductTextFile(source, text) != 0) {
-        error = source;
-    } else if (CProfileDocument::WriteFileReplacing(target, text, error)) {
+    if (CProfileDocument::WriteFileReplacing(target, document->ProfileText(), error)) {
         m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliExported), {target}));
         return 0;
     }
@@ -72,8 +83,8 @@ int CFileCommands::Export() {
 int CFileCommands::Import() {
     const std::string& source = m_context.options.files.at(0);
     const std::string& target = m_context.options.files.at(1);
-    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
-    if (!OpenChecked(source, *document) || !MayReplaceFile(target, m_context.ui) ||
+    const std::unique_ptr<CProfileDocument> document = OpenChecked(source);
+    if (!document || !MayReplaceFile(target, m_context.ui) ||
         !SaveDocument(*document, target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
@@ -84,10 +95,10 @@ int CFileCommands::Import() {
 int CFileCommands::Validate() {
     int status = 0;
     for (const std::string& path : m_context.options.files) {
-        std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
         m_context.ui.SetMessagePrefix(path + ": ");
         // What import refuses to store and write refuses to send is no valid profile either.
-        const bool valid = OpenChecked(path, *document) &&
+        std::unique_ptr<CProfileDocument> document = OpenChecked(path);
+        const bool valid = document != nullptr &&
                            m_environment.Checks().CheckWriteFrequencies(document->RootItem());
         m_context.ui.SetMessagePrefix("");
         if (valid) {

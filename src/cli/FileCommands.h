@@ -3,6 +3,7 @@
 // telling the outcome. Created per run by CCliProgram.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "cli/CliContext.h"
@@ -18,8 +19,9 @@ class CFileCommands {
     int Validate();
 
   private:
-    // The profile check and the load; false after their messages.
-    bool OpenChecked(const std::string& path, CProfileDocument& document);
+    // Reads path once, runs the profile check on what was read and loads it into a new
+    // document; null after the messages.
+    std::unique_ptr<CProfileDocument> OpenChecked(const std::string& path);
 
     SCliContext& m_context;
     CInstallation& m_environment;

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "cli/CliProgram.h"
 
 int main(int argc, char** argv) {
+    // A write past a file-size limit fails with "File too large" and the save cleans up,
+    // instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The profile rule engine needs an application object.
     QCoreApplication application(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -103,3 +103,9 @@ inline constexpr uint32_t kMsgCableInUse = 5242;
 inline constexpr uint32_t kMsgFrequencyOutsideBand = 5243;
 inline constexpr uint32_t kMsgFrequencyOutsideRadio = 5244;
 inline constexpr uint32_t kMsgRegionBandMissing = 5245;
+// Files refused before they are read or replaced.
+inline constexpr uint32_t kMsgFileNotRegular = 5260;
+inline constexpr uint32_t kMsgFileTooLarge = 5261;
+inline constexpr uint32_t kMsgSaveTargetReadOnly = 5262;
+inline constexpr uint32_t kMsgSaveTargetNotRegular = 5263;
+inline constexpr uint32_t kMsgSaveTargetBrokenLink = 5264;

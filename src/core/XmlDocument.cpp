@@ -156,6 +156,19 @@ std::string CXmlDocument::ToString() const {
     return owned ? std::string(AsChar(owned.get()), static_cast<size_t>(size)) : std::string();
 }
 
+std::string CXmlDocument::RootElementText() const {
+    xmlNodePtr root = m_doc ? xmlDocGetRootElement(m_doc.get()) : nullptr;
+    if (root == nullptr) {
+        return {};
+    }
+    CXmlDocument bare(xmlNewDoc(reinterpret_cast<const xmlChar*>("1.0")));
+    if (bare.IsNull()) {
+        return {};
+    }
+    xmlDocSetRootElement(bare.Raw(), xmlDocCopyNode(root, bare.Raw(), 1));
+    return bare.ToString();
+}
+
 CXmlDocument CXmlDocument::Clone() const {
     return CXmlDocument(m_doc ? xmlCopyDoc(m_doc.get(), 1) : nullptr);
 }

@@ -40,6 +40,10 @@ class CXmlDocument {
 
     // The document as UTF-8 text, with an XML declaration naming UTF-8.
     std::string ToString() const;
+    // As ToString, of the root element alone: no document type, and none of the comments or
+    // processing instructions around the root, so that nothing of a read text's prolog
+    // (an external DTD reference, a stylesheet link, "standalone") is written again.
+    std::string RootElementText() const;
     // A deep copy of the whole document.
     CXmlDocument Clone() const;
 

@@ -73,12 +73,13 @@ bool CCompatibilityChecks::CheckProfile(const std::string& path,
                                         const CModelEnvironment& environment) {
     try {
         std::string text;
-        if (!environment.readTextFile || environment.readTextFile(path, text) != 0) {
+        if (environment.ReadProfile(path, text) != 0) {
             // Not silent: the person asked to open this file and must learn why nothing opens.
             m_sink.ShowMessage(LoadString(kMsgFailedToLoadProfile));
             return false;
         }
-        CRadioDataModel model(environment);
+        // The model loads the text just read, not the file a second time.
+        CRadioDataModel model(environment.ServingFile(path, 0, std::move(text)));
         if (!model.Initialize() || !model.LoadProfile(path, true)) {
             return false;
         }

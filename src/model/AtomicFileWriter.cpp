@@ -1,17 +1,25 @@
 #include "model/AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+
 namespace {
+
+namespace fs = std::filesystem;
 
 // The temporary file: closed and removed unless it was renamed over the target.
 class CTemporaryFile {
@@ -50,6 +58,41 @@ class CTemporaryFile {
     bool m_kept = false;
 };
 
+// Holds back SIGXFSZ on this thread while it writes: a write past the file-size limit then
+// fails with EFBIG (the save fails and cleans up) instead of ending the process. The signal
+// this raised is taken off again before the previous mask returns.
+class CFileSizeSignalHold {
+  public:
+    CFileSizeSignalHold() {
+        sigemptyset(&m_signal);
+        sigaddset(&m_signal, SIGXFSZ);
+        m_held = ::pthread_sigmask(SIG_BLOCK, &m_signal, &m_previous) == 0;
+    }
+    ~CFileSizeSignalHold() {
+        if (!m_held) {
+            return;
+        }
+        if (sigismember(&m_previous, SIGXFSZ) == 0) {
+            const timespec now{};
+            while (::sigtimedwait(&m_signal, nullptr, &now) == SIGXFSZ) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    CFileSizeSignalHold(const CFileSizeSignalHold&) = delete;
+    CFileSizeSignalHold& operator=(const CFileSizeSignalHold&) = delete;
+
+  private:
+    sigset_t m_signal{};
+    sigset_t m_previous{};
+    bool m_held = false;
+};
+
+bool Refuse(std::string& error, uint32_t reason) {
+    error = LoadString(reason);
+    return false;
+}
+
 bool Fail(std::string& error, const std::string& what) {
     error = what + ": " + std::strerror(errno);
     return false;
@@ -86,34 +129,75 @@ mode_t CurrentUmask() {
     return 022;
 }
 
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    // Saving through a link replaces the file it points to, not the link.
-    fs::path target(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            target = std::move(resolved);
+// Where a save to path goes. target: path, or for a link the file it leads to; found: that
+// file exists (its status in existing). False with the refusal or the system's reason.
+bool ResolveSaveTarget(const std::string& path, fs::path& target, struct stat& existing,
+                       bool& found, std::string& error) {
+    target = path;
+    found = false;
+    struct stat own {};
+    if (::lstat(path.c_str(), &own) != 0) {
+        // A new name; a missing folder is reported by the creation of the temporary file.
+        return errno == ENOENT ? true : Fail(error, path);
+    }
+    existing = own;
+    if (S_ISLNK(own.st_mode)) {
+        // Saving through a link replaces the file it points to, never the link itself.
+        if (::stat(path.c_str(), &existing) != 0) {
+            return errno == ENOENT || errno == ELOOP ? Refuse(error, kMsgSaveTargetBrokenLink)
+                                                     : Fail(error, path);
+        }
+        std::error_code ec;
+        target = fs::canonical(path, ec);
+        if (ec) {
+            errno = ec.value();
+            return Fail(error, path);
         }
     }
-    if (fs::is_directory(target, ec)) {
-        errno = EISDIR;
-        return Fail(error, path);
+    if (!S_ISREG(existing.st_mode)) {
+        return Refuse(error, kMsgSaveTargetNotRegular);
     }
-    // An existing file keeps its permissions; a new one gets what the user's file-creation mask
-    // allows, as any program's new file would (mkstemp alone would make it private).
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
+    // The rename would replace a file nobody may write, even one root could write: the
+    // owner's write bit decides, and the permission of this process besides.
+    if ((existing.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        return Refuse(error, kMsgSaveTargetReadOnly);
     }
+    found = true;
+    return true;
+}
 
+}  // namespace
+
+bool CheckSaveTarget(const std::string& path, std::string& error) {
+    fs::path target;
+    struct stat existing {};
+    bool found = false;
+    return ResolveSaveTarget(path, target, existing, found, error);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+    fs::path target;
+    struct stat existing {};
+    bool found = false;
+    if (!ResolveSaveTarget(path, target, existing, found, error)) {
+        return false;
+    }
+    // A replaced file keeps its permissions; a new one gets what the user's file-creation mask
+    // allows, as any program's new file would (mkstemp alone would make it private).
+    const mode_t mode = found ? existing.st_mode & 07777 : 0666 & ~CurrentUmask();
+
+    CFileSizeSignalHold sizeSignal;
     CTemporaryFile temporary(target.string() + ".XXXXXX");
     if (!temporary.IsOpen()) {
         return Fail(error, path);
+    }
+    if (found && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
+        // The owner where the process may give it (root), else at least the group; a change of
+        // owner clears set-id bits, so the mode comes after.
+        if (::fchown(temporary.Fd(), existing.st_uid, existing.st_gid) != 0) {
+            [[maybe_unused]] const int ignored =
+                ::fchown(temporary.Fd(), static_cast<uid_t>(-1), existing.st_gid);
+        }
     }
     if (::fchmod(temporary.Fd(), mode) != 0 || !WriteAll(temporary.Fd(), bytes) ||
         ::fsync(temporary.Fd()) != 0) {

@@ -40,10 +40,11 @@ void CProfileDocument::ShowError(const CVelmCPSException& error) const {
     SinkOf(m_env).ShowMessage(error.UserText());
 }
 
-bool CProfileDocument::LoadIntoFreshModel(const std::string& text, bool isFile) {
+bool CProfileDocument::LoadIntoFreshModel(const std::string& text, bool isFile,
+                                          const CModelEnvironment& environment) {
     // A failed load must not leave the document empty: the new profile goes into a model of
     // its own and replaces the current one only once it loaded and validated.
-    auto fresh = std::make_unique<CRadioDataModel>(m_env);
+    auto fresh = std::make_unique<CRadioDataModel>(environment);
     if (!fresh->Initialize() || !fresh->LoadProfile(text, isFile)) {
         return false;
     }
@@ -54,11 +55,11 @@ bool CProfileDocument::LoadIntoFreshModel(const std::string& text, bool isFile) 
 bool CProfileDocument::NewFromTemplate(const std::string& templatePath) {
     try {
         std::string text;
-        if (m_env.readTextFile && m_env.readTextFile(templatePath, text) != 0) {
+        if (m_env.ReadProfile(templatePath, text) != 0) {
             VELM_RAISE(kMsgFailedToLoadProfile, "File='" + templatePath + "' cannot be read",
                        "CProfileDocument::NewFromTemplate");
         }
-        if (!LoadIntoFreshModel(templatePath, true)) {
+        if (!LoadIntoFreshModel(templatePath, true, m_env.ServingFile(templatePath, 0, text))) {
             return false;
         }
         m_profileText = std::move(text);
@@ -87,12 +88,13 @@ bool CProfileDocument::NewFromRecord(VirtualCP& record) {
 
 bool CProfileDocument::Open(const std::string& path) {
     try {
+        // Read once: the model parses and validates these bytes, not the file a second time.
         std::string text;
-        if (!m_env.readTextFile || m_env.readTextFile(path, text) != 0) {
+        if (m_env.ReadProfile(path, text) != 0) {
             VELM_RAISE(kMsgFailedToLoadProfile, "File='" + path + "' cannot be read",
                        "CProfileDocument::Open");
         }
-        if (!LoadIntoFreshModel(path, true)) {
+        if (!LoadIntoFreshModel(path, true, m_env.ServingFile(path, 0, text))) {
             return false;
         }
         m_profileText = std::move(text);
@@ -116,7 +118,9 @@ std::string CProfileDocument::SerializeFile() {
     AdjustRepeaterFeature();
     RootItem().ResetSubRegion();
     m_model->TakeOffDoc();
-    return EncodeProfileFile(m_model->OperaText());
+    // The program's own serialisation of the profile element; nothing of the prolog of the
+    // text that was read (a document type naming a file, a "standalone" declaration).
+    return EncodeProfileFile(m_model->OperaDocument().RootElementText());
 }
 
 std::string CProfileDocument::EncodeProfileFile(const std::string& profileText) {
@@ -178,7 +182,7 @@ bool CProfileDocument::SetVirtualCPData(VirtualCP& record) {
             return false;
         }
         CDataItem::ProcessChannelName(text);
-        if (!LoadIntoFreshModel(text, false)) {
+        if (!LoadIntoFreshModel(text, false, m_env)) {
             return false;
         }
         m_profileText = std::move(text);

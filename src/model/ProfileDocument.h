@@ -35,8 +35,10 @@ class CProfileDocument {
     // A profile from a record just read from a radio: profile text, channel names normalised,
     // loaded and marked modified. False after the message.
     bool NewFromRecord(VirtualCP& record);
-    // Reads a profile file through the product-file reader and loads it (OnOpenDocument); the
-    // path becomes the document's path. False after the message; the document keeps what it had.
+    // Reads a profile file once through the environment's profile reader and loads what was
+    // read (OnOpenDocument); the path becomes the document's path. False after the message (a
+    // file that is not a regular file or far too large is refused with its own); the document
+    // keeps what it had.
     bool Open(const std::string& path);
 
     // DoSave with a path: the channel frequencies must lie in the limit range (message 511
@@ -61,7 +63,8 @@ class CProfileDocument {
     bool IsLoaded() const;
     CRadioDataModel& Model() { return *m_model; }
     CDataItem& RootItem() { return m_model->RootItem(); }
-    // The profile text as last read from a file or converted from a record.
+    // The profile text as last read from a file (exactly as the file holds it, unmasked) or
+    // converted from a record.
     const std::string& ProfileText() const { return m_profileText; }
     const std::string& PathName() const { return m_path; }
     bool IsModified() const { return m_modified; }
@@ -75,7 +78,8 @@ class CProfileDocument {
     // Loads text (a file path when isFile) into a fresh model and keeps it only on success.
     // False when a product file is missing (message 315 was shown); raises what the loader
     // raised.
-    bool LoadIntoFreshModel(const std::string& text, bool isFile);
+    bool LoadIntoFreshModel(const std::string& text, bool isFile,
+                            const CModelEnvironment& environment);
     // The repeater adjustment: with disable_repeater_feature set, channels transmit with their
     // receive settings.
     void AdjustRepeaterFeature();

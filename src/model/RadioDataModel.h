@@ -44,6 +44,7 @@ class CRadioDataModel {
     std::string ProfileText() const;
     std::string OperaText() const;
     const CXmlDocument& WorkDocument() const { return m_workDoc; }
+    const CXmlDocument& OperaDocument() const { return m_operaDoc; }
 
   private:
     struct SchemaDeleter {

@@ -2,15 +2,21 @@
 
 #include <QString>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "core/MessageIds.h"
 #include "core/ProductConstants.h"
 #include "core/VelmCPSException.h"
+#include "settings/ReadOnlyFile.h"
 
 namespace {
 
@@ -181,23 +187,68 @@ int ReadProductText(std::istream& file, std::string& text) {
     return result;
 }
 
+EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::size_t maxBytes,
+                              std::uintmax_t& size) {
+    text.clear();
+    size = 0;
+    CReadOnlyFile file(path);
+    if (!file.IsOpen()) {
+        return EFileRead::CannotOpen;
+    }
+    struct stat status {};
+    if (::fstat(file.Fd(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return EFileRead::NotRegularFile;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        size = static_cast<std::uintmax_t>(status.st_size);
+        return EFileRead::TooLarge;
+    }
+    // One read of the whole file; a file that grew past the bound meanwhile is refused too.
+    std::string bytes;
+    if (!file.ReadAtMost(maxBytes + 1, bytes)) {
+        VELM_RAISE(kMsgUnknownError, "", "ReadProductText");
+    }
+    if (bytes.size() > maxBytes) {
+        size = bytes.size();
+        return EFileRead::TooLarge;
+    }
+    std::istringstream stream(std::move(bytes));
+    return ReadProductText(stream, text) == 0 ? EFileRead::Read : EFileRead::TooLarge;
+}
+
 int ReadProductTextFile(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return 1;
+    std::uintmax_t size = 0;
+    return ReadBoundedTextFile(path, text, kMaxProductFileBytes, size) == EFileRead::Read ? 0 : 1;
+}
+
+int ReadProfileTextFile(const std::string& path, std::string& text) {
+    std::uintmax_t size = 0;
+    switch (ReadBoundedTextFile(path, text, kMaxProfileFileBytes, size)) {
+        case EFileRead::Read:
+            return 0;
+        case EFileRead::CannotOpen:
+            return 1;
+        case EFileRead::NotRegularFile:
+            VELM_RAISE_WITH(kMsgFileNotRegular, std::vector<std::string>{path}, path,
+                            "ReadProfileTextFile");
+        case EFileRead::TooLarge:
+            if (size == 0) {
+                return 1;
+            }
+            VELM_RAISE_WITH(kMsgFileTooLarge,
+                            (std::vector<std::string>{path, std::to_string(size),
+                                                      std::to_string(kMaxProfileFileBytes)}),
+                            path, "ReadProfileTextFile");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        return 1;
-    }
-    return ReadProductText(file, text);
+    return 1;
 }
 
 bool FileExists(const std::string& path) {
-    std::error_code error;
-    if (path.empty() || std::filesystem::is_directory(path, error)) {
+    if (path.empty()) {
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    return file.is_open();
+    // Opened without waiting, so that a pipe cannot hold the question up.
+    CReadOnlyFile file(path);
+    struct stat status {};
+    return file.IsOpen() && ::fstat(file.Fd(), &status) == 0 && !S_ISDIR(status.st_mode);
 }

@@ -4,22 +4,43 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <string_view>
 
 // A product file above this size is refused as unusable instead of being read without end.
 inline constexpr std::size_t kMaxProductFileBytes = 16u * 1024u * 1024u;
+// A profile file is a few kilobytes (the largest, 19 channels and 99 frequencies, about 32 KiB
+// of UTF-16). A file many times that size is no profile, and the XML engine's time grows with
+// the square of an element's attributes, so such a file is refused before it is parsed.
+inline constexpr std::size_t kMaxProfileFileBytes = 128u * 1024u;
+
+// How reading a file by its path ended.
+enum class EFileRead { Read, CannotOpen, NotRegularFile, TooLarge };
 
 // Reads the whole file from its start. 0 with the text on success; 1 when the file is larger
 // than kMaxProductFileBytes (text is then empty). A failing stream raises message 131.
 int ReadProductText(std::istream& file, std::string& text);
 
 // Opens path as a binary file and reads it with ReadProductText. 1 when it cannot be opened
-// (missing, a folder, no permission) or is too large; otherwise the reader's result.
+// (missing, a folder, no permission), is not a regular file or is too large; otherwise the
+// reader's result.
 int ReadProductTextFile(const std::string& path, std::string& text);
 
-// True when path names a file that can be opened for reading.
+// Reads path once, with ReadProductText. The file is opened without waiting (a pipe or a device
+// never holds the reader up) and read only when it is a regular file of at most maxBytes;
+// when it is larger, size holds its size. text is empty unless the result is Read. A failing
+// read raises message 131.
+EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::size_t maxBytes,
+                              std::uintmax_t& size);
+
+// The reader of profile files: ReadBoundedTextFile with kMaxProfileFileBytes. 0 on success; 1
+// when the file cannot be opened or its text is unusable. A file that is not a regular file
+// raises kMsgFileNotRegular, one far larger than a profile kMsgFileTooLarge naming its size.
+int ReadProfileTextFile(const std::string& path, std::string& text);
+
+// True when path names a file (not a folder) that can be opened for reading.
 bool FileExists(const std::string& path);
 
 // The masking rules, each its own inverse. UTF-16: every code unit is combined with the mask

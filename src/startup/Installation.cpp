@@ -91,6 +91,9 @@ CModelEnvironment CInstallation::ModelEnvironment(IMessageSink& sink) const {
     environment.readTextFile = [](const std::string& path, std::string& text) {
         return ReadProductTextFile(path, text);
     };
+    environment.readProfileFile = [](const std::string& path, std::string& text) {
+        return ReadProfileTextFile(path, text);
+    };
     environment.sink = &sink;
     return environment;
 }

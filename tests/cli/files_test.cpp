@@ -2,6 +2,8 @@
 // and a save cut short by a write error (the previous file stays byte for byte).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "cli/CliError.h"
@@ -9,6 +11,7 @@
 #include "common/ProfileText.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "settings/ProductFileReader.h"
 #include "support/CliProcess.h"
 
 namespace {
@@ -128,6 +131,95 @@ TEST(CliFiles, ImportOfExportedTextValidates) {
     const SCliRun validate = RunCli({"validate", good.mrs, back});
     EXPECT_EQ(validate.status, 0) << validate.err;
     EXPECT_EQ(ReadFile(back), ReadFile(good.mrs));
+}
+
+// With --yes too, a read-only file (root's permission aside), a pipe or a broken link is not
+// replaced: the command says why, before it reads the radio, and leaves the target alone.
+TEST(CliFiles, TargetsThatMayNotBeReplacedAreRefused) {
+    namespace fs = std::filesystem;
+    SGoodProfile good;
+    const std::string kept = "kept\n";
+    const std::string readOnly = good.folder.Path("read-only.mrs");
+    WriteFile(readOnly, kept);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
+    const std::string pipe = good.folder.Path("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string dangling = good.folder.Path("dangling.mrs");
+    fs::create_symlink(good.folder.Path("nowhere.mrs"), dangling);
+    struct SCase {
+        std::vector<std::string> args;
+        std::string target;
+        uint32_t reason;
+    };
+    for (const SCase& c : {
+             SCase{{"export", "--yes", good.mrs, pipe}, pipe, kMsgSaveTargetNotRegular},
+             SCase{{"import", "--yes", good.xml, readOnly}, readOnly, kMsgSaveTargetReadOnly},
+             SCase{{"read", "--simulate", "--yes", readOnly}, readOnly, kMsgSaveTargetReadOnly},
+             SCase{{"export", "--yes", good.mrs, dangling}, dangling, kMsgSaveTargetBrokenLink},
+         }) {
+        SCOPED_TRACE(c.args.front() + " " + c.target);
+        const SCliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find(
+                      FillPlaceholders(LoadString(kCliNotSaved), {c.target, LoadString(c.reason)})),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find(LoadString(kMsgReadingFromRadio)), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadFile(readOnly), kept);
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::symlink_status(dangling).type(), fs::file_type::symlink);
+    EXPECT_FALSE(fs::exists(good.folder.Path("nowhere.mrs")));
+}
+
+// Inputs that are no profile are refused at once and say why; a value the message quotes is
+// cut to a readable length; a stored profile keeps nothing of the prolog of the text read.
+TEST(CliFiles, InputsAreBoundedAndTheStoredTextIsTheProgramsOwn) {
+    SGoodProfile good;
+    const std::string xml = ReadFile(good.xml);
+    const std::string pipe = good.folder.Path("pipe.mrs");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string huge = good.folder.Path("huge.xml");
+    WriteFile(huge, xml + std::string(kMaxProfileFileBytes, ' '));
+    const std::string hugeSize = std::to_string(xml.size() + kMaxProfileFileBytes);
+    SCliRunOptions quick;
+    quick.timeoutSeconds = 20;
+    for (const auto& [path, message] :
+         {std::pair{pipe, FillPlaceholders(LoadString(kMsgFileNotRegular), {pipe})},
+          std::pair{huge,
+                    FillPlaceholders(LoadString(kMsgFileTooLarge),
+                                     {huge, hugeSize, std::to_string(kMaxProfileFileBytes)})}}) {
+        SCOPED_TRACE(path);
+        for (const char* command : {"validate", "export"}) {
+            const SCliRun run = command == std::string("validate")
+                                    ? RunCli({command, path}, quick)
+                                    : RunCli({command, path, good.folder.Path("out.xml")}, quick);
+            EXPECT_EQ(run.status, 1) << command << run.err;
+            EXPECT_NE(run.err.find(message), std::string::npos) << command << run.err;
+        }
+    }
+
+    const std::string longName(5000, 'N');
+    const std::string longValue = good.folder.Path("long.xml");
+    WriteFile(longValue, Replaced(xml, "maxChannels=\"19\"", "maxChannels=\"" + longName + "\""));
+    const SCliRun invalid = RunCli({"validate", longValue});
+    EXPECT_EQ(invalid.status, 1);
+    EXPECT_NE(invalid.err.find(LoadString(kMsgInvalidProfile)), std::string::npos) << invalid.err;
+    EXPECT_EQ(invalid.err.find(std::string(100, 'N')), std::string::npos) << invalid.err;
+    EXPECT_LT(invalid.err.size(), 2000u);
+
+    const size_t root = xml.find("<VelmProfile");
+    ASSERT_NE(root, std::string::npos);
+    const std::string prolog = good.folder.Path("prolog.xml");
+    WriteFile(prolog,
+              "<?xml version=\"1.0\" standalone=\"yes\"?>\n"
+              "<!DOCTYPE VelmProfile SYSTEM \"file:///etc/passwd\">\n" +
+                  xml.substr(root));
+    const std::string stored = good.folder.Path("prolog.mrs");
+    ASSERT_EQ(RunCli({"import", prolog, stored}).status, 0);
+    const std::string back = good.folder.Path("back.xml");
+    ASSERT_EQ(RunCli({"export", stored, back}).status, 0);
+    EXPECT_EQ(ReadFile(back), xml) << "the stored text is the program's own serialisation";
 }
 
 }  // namespace

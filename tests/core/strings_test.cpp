@@ -78,3 +78,24 @@ TEST(MessageFormat, PlaceholdersTakeTheArgumentsInOrder) {
     }
     EXPECT_EQ(FormatMessage(503, {"North America"}), "Please use the \"North America\".");
 }
+
+TEST(MessageFormat, LongQuotedValuesAreCut) {
+    const std::string longValue(1000, 'x');
+    const std::string cut = std::string(60, 'x') + "...";
+    const std::string accents = std::string(59, 'a') + "\xC3\xA9\xC3\xA9";  // 61 characters
+    struct SCase {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<SCase> cases{
+        {"The value '" + longValue + "' is too long.", "The value '" + cut + "' is too long."},
+        {"SRC: <c name=\"" + longValue + "\" n=\"1\"/>", "SRC: <c name=\"" + cut + "\" n=\"1\"/>"},
+        {"attribute 'name': don't cut short 'values'",
+         "attribute 'name': don't cut short 'values'"},
+        {"'" + accents + "'", "'" + std::string(59, 'a') + "\xC3\xA9...'"},
+        {"open '" + longValue, "open '" + cut},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(ShortenQuotedValues(c.text), c.expected) << c.text.substr(0, 40);
+    }
+}

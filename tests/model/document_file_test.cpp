@@ -7,16 +7,23 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
-
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <csignal>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "codeplug/DataAdaptor.h"
 #include "common/ProfileText.h"
+#include "core/MessageFormat.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "model/AtomicFileWriter.h"
 #include "model/ProfileDocument.h"
+#include "settings/ProductFileReader.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -158,8 +165,8 @@ TEST_F(ProfileDocument, FailedSaveKeepsThePreviousFile) {
     {
         SCOPED_TRACE("write error in the middle of the file");
         const std::string path = WriteFile("kept.mrs", previous);
-        // Files may not grow past 1 KiB: every write beyond fails (even for root).
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        // Files may not grow past 1 KiB: every write beyond fails (even for root). The signal
+        // keeps its default action: the writer must hold it back itself, or this test dies.
         rlimit old{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
         rlimit small = old;
@@ -167,7 +174,6 @@ TEST_F(ProfileDocument, FailedSaveKeepsThePreviousFile) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
         const bool saved = document->Save(path);
         setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
 
         EXPECT_FALSE(saved);
         EXPECT_FALSE(document->LastSaveError().empty());
@@ -284,4 +290,170 @@ TEST_F(ProfileDocument, SavedFileTakesTheUsersCreationMaskOrKeepsItsPermissions)
     ASSERT_TRUE(document->Save(shared)) << document->LastSaveError();
     EXPECT_EQ(fs::status(shared).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Saves go only onto a regular file that may be written (or a link to one) or a new name; the
+// rest is refused with its reason and left exactly as it was, --yes or root notwithstanding.
+TEST_F(ProfileDocument, SaveRefusesTargetsThatAreNoWritableRegularFile) {
+    namespace fs = std::filesystem;
+    auto document = Opened(ProfileTemplateText("WTR41622"));
+    const std::string kept = "the user's only copy";
+    const auto readOnly = [&](const std::string& name, fs::perms perms) {
+        const std::string path = WriteFile(name, kept);
+        fs::permissions(path, perms);
+        return path;
+    };
+    struct SCase {
+        const char* name;
+        std::string path;
+        uint32_t reason;
+    };
+    const std::string linked = readOnly("linked.mrs", fs::perms::owner_read);
+    fs::create_symlink(linked, PathOf("to-read-only.mrs"));
+    ::mkfifo(PathOf("pipe.mrs").c_str(), 0644);
+    fs::create_symlink(PathOf("nowhere.mrs"), PathOf("dangling.mrs"));
+    fs::create_symlink(PathOf("loop-b.mrs"), PathOf("loop-a.mrs"));
+    fs::create_symlink(PathOf("loop-a.mrs"), PathOf("loop-b.mrs"));
+    fs::create_directory(PathOf("folder.mrs"));
+    const std::string socketPath = PathOf("socket.mrs");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const bool socketMade = socketPath.size() < sizeof(address.sun_path);
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socketMade) {
+        socketPath.copy(address.sun_path, socketPath.size());
+        ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+    const std::vector<SCase> cases{
+        // As root the write bits decide, not what root may do.
+        {"read-only for all", readOnly("r.mrs", fs::perms::owner_read | fs::perms::group_read),
+         kMsgSaveTargetReadOnly},
+        {"read-only for its owner",
+         readOnly("g.mrs", fs::perms::owner_read | fs::perms::group_write), kMsgSaveTargetReadOnly},
+        {"link to a read-only file", PathOf("to-read-only.mrs"), kMsgSaveTargetReadOnly},
+        {"pipe", PathOf("pipe.mrs"), kMsgSaveTargetNotRegular},
+        {"folder", PathOf("folder.mrs"), kMsgSaveTargetNotRegular},
+        {"dangling link", PathOf("dangling.mrs"), kMsgSaveTargetBrokenLink},
+        {"looping link", PathOf("loop-a.mrs"), kMsgSaveTargetBrokenLink},
+    };
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir.path().toStdString())) {
+            names.push_back(entry.path().filename().string() + " " +
+                            std::to_string(static_cast<int>(entry.symlink_status().type())));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_FALSE(CheckSaveTarget(c.path, reason));
+        EXPECT_EQ(reason, LoadString(c.reason));
+        EXPECT_FALSE(document->Save(c.path));
+        EXPECT_EQ(document->LastSaveError(), LoadString(c.reason));
+        EXPECT_EQ(listing(), before) << "the target or a temporary file changed";
+    }
+    EXPECT_EQ(ReadAll(linked), kept);
+    EXPECT_EQ(ReadAll(PathOf("r.mrs")), kept);
+    if (socketMade) {
+        SCOPED_TRACE("socket");
+        EXPECT_FALSE(document->Save(socketPath));
+        EXPECT_EQ(document->LastSaveError(), LoadString(kMsgSaveTargetNotRegular));
+        EXPECT_EQ(fs::symlink_status(socketPath).type(), fs::file_type::socket);
+    }
+    ::close(socketFd);
+    // What may be saved to: a writable file, a link to one, a new name.
+    std::string reason;
+    EXPECT_TRUE(CheckSaveTarget(WriteFile("writable.mrs", kept), reason)) << reason;
+    EXPECT_TRUE(CheckSaveTarget(PathOf("new.mrs"), reason)) << reason;
+}
+
+TEST_F(ProfileDocument, ReplacedFileKeepsItsOwnerWhereTheProcessMay) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another owner";
+    }
+    auto document = Opened(ProfileTemplateText("WTR41622"));
+    const std::string path = WriteFile("owned.mrs", "old");
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(document->Save(path)) << document->LastSaveError();
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadAll(path).substr(0, 2), "\xFF\xFE");
+}
+
+// The file is read once: what the model validates is what the document holds, even when the
+// file changes right after the read.
+TEST_F(ProfileDocument, OpenReadsTheFileOnce) {
+    const std::string good = ProfileTemplateText("WTR41622");
+    const std::string path = WriteFile("swapped.mrs", good);
+    int reads = 0;
+    CXmlDocument upgrade =
+        CXmlDocument::ParseOrRaise(ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "t");
+    CModelEnvironment env = MakeEnvironment(ProductDataDir(), sink, &upgrade);
+    env.readProfileFile = [&](const std::string& file, std::string& text) {
+        const int result = ReadProfileTextFile(file, text);
+        if (file == path) {
+            ++reads;
+            std::ofstream(path, std::ios::binary) << "<not a profile";
+        }
+        return result;
+    };
+    env.readTextFile = [&, plain = env.readTextFile](const std::string& file, std::string& text) {
+        EXPECT_NE(file, path) << "the profile was read a second time";
+        return plain(file, text);
+    };
+    CProfileDocument document(env);
+    ASSERT_TRUE(document.Open(path)) << ::testing::PrintToString(sink.messages);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(document.ProfileText(), good);
+}
+
+// Inputs that are no profile are refused before they are parsed, with a message that says why.
+TEST_F(ProfileDocument, OpenRefusesPipesAndHugeFilesWithTheirReason) {
+    const std::string pipe = PathOf("pipe.mrs");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string huge = WriteFile("huge.xml", std::string(kMaxProfileFileBytes + 1, ' '));
+    const std::string bound = std::to_string(kMaxProfileFileBytes);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, FillPlaceholders(LoadString(kMsgFileNotRegular), {pipe})},
+        {huge, FillPlaceholders(LoadString(kMsgFileTooLarge),
+                                {huge, std::to_string(kMaxProfileFileBytes + 1), bound})},
+    };
+    auto document = Opened(ProfileTemplateText("WTR41622"));
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        sink.messages.clear();
+        EXPECT_FALSE(document->Open(path));  // a pipe without a writer must not block
+        EXPECT_EQ(sink.messages, std::vector<std::string>{message});
+        EXPECT_EQ(document->PathName(), PathOf("opened.xml"));
+        EXPECT_FALSE(document->NewFromTemplate(path));
+    }
+}
+
+// The stored text is the program's own serialisation: nothing of the prolog of the text read.
+TEST_F(ProfileDocument, SavedTextDropsTheReadTextsPrologue) {
+    std::string text = ProfileTemplateText("WTR41622");
+    const size_t root = text.find("<VelmProfile");
+    ASSERT_NE(root, std::string::npos);
+    text =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" standalone=\"yes\"?>\n"
+        "<!DOCTYPE VelmProfile SYSTEM \"file:///etc/passwd\">\n"
+        "<?xml-stylesheet href=\"file:///tmp/x.xsl\"?>\n<!-- a note -->\n" +
+        text.substr(root);
+    auto document = Opened(text);
+    const std::string path = PathOf("clean.mrs");
+    ASSERT_TRUE(document->Save(path)) << document->LastSaveError();
+    std::string stored;
+    ASSERT_EQ(ReadProductTextFile(path, stored), 0);
+    EXPECT_EQ(stored.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VelmProfile", 0), 0u)
+        << stored.substr(0, 200);
+    for (const char* gone : {"DOCTYPE", "file:///", "standalone", "a note", "ISO-8859-1"}) {
+        EXPECT_EQ(stored.find(gone), std::string::npos) << gone;
+    }
 }

@@ -4,12 +4,16 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 #include <streambuf>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/ProductConstants.h"
+#include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "settings/ProductFileReader.h"
 
@@ -216,4 +220,53 @@ TEST(ProductFileReader, FilesThatCannotBeOpened) {
     EXPECT_TRUE(FileExists(path));
     EXPECT_EQ(ReadProductTextFile(path, text), 0);
     EXPECT_EQ(text, "<a>\xC3\xA9</a>");
+}
+
+// Reading by path never waits on a pipe, refuses what is no regular file, and bounds the size
+// before a byte is read; a profile gets the reason in its message.
+TEST(ProductFileReader, BoundsAndRefusalsOfFilesByPath) {
+    QTemporaryDir folder;
+    const std::string base = folder.path().toStdString();
+    const std::string pipe = base + "/pipe.mrs";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string fits = base + "/fits.xml";
+    const std::string over = base + "/over.xml";
+    const std::string start = "<?xml version=\"1.0\"?><a/>";
+    std::ofstream(fits, std::ios::binary)
+        << start << std::string(kMaxProfileFileBytes - start.size(), ' ');
+    std::ofstream(over, std::ios::binary)
+        << start << std::string(kMaxProfileFileBytes + 1 - start.size(), ' ');
+
+    std::string text = "old";
+    std::uintmax_t size = 7;
+    EXPECT_EQ(ReadBoundedTextFile(pipe, text, kMaxProfileFileBytes, size),
+              EFileRead::NotRegularFile);
+    EXPECT_EQ(ReadBoundedTextFile(base, text, kMaxProfileFileBytes, size),
+              EFileRead::NotRegularFile);
+    EXPECT_EQ(ReadBoundedTextFile(base + "/missing", text, kMaxProfileFileBytes, size),
+              EFileRead::CannotOpen);
+    EXPECT_EQ(ReadBoundedTextFile(over, text, kMaxProfileFileBytes, size), EFileRead::TooLarge);
+    EXPECT_EQ(size, kMaxProfileFileBytes + 1);
+    EXPECT_TRUE(text.empty());
+    EXPECT_EQ(ReadBoundedTextFile(fits, text, kMaxProfileFileBytes, size), EFileRead::Read);
+    EXPECT_EQ(text.size(), kMaxProfileFileBytes);
+
+    EXPECT_EQ(ReadProductTextFile(pipe, text), 1);
+    EXPECT_EQ(ReadProductTextFile(over, text), 0) << "product files have their own, larger bound";
+    EXPECT_EQ(ReadProfileTextFile(base + "/missing", text), 1);
+    const std::pair<std::string, std::string> refused[] = {
+        {pipe, FillPlaceholders(LoadString(kMsgFileNotRegular), {pipe})},
+        {over, FillPlaceholders(LoadString(kMsgFileTooLarge),
+                                {over, std::to_string(kMaxProfileFileBytes + 1),
+                                 std::to_string(kMaxProfileFileBytes)})},
+    };
+    for (const auto& [path, message] : refused) {
+        SCOPED_TRACE(path);
+        try {
+            ReadProfileTextFile(path, text);
+            ADD_FAILURE() << "not refused";
+        } catch (const CVelmCPSException& e) {
+            EXPECT_EQ(e.UserText(), message);
+        }
+    }
 }

@@ -89,8 +89,9 @@ SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& 
         ::dup2(err, 2);
         ::setenv("XDG_RUNTIME_DIR", runtimePath.c_str(), 1);
         if (options.fileLimit) {
-            // A write past the limit fails with EFBIG instead of killing the program.
-            ::signal(SIGXFSZ, SIG_IGN);
+            // The program itself must make a write past the limit fail instead of dying: the
+            // signal keeps its default action here.
+            ::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{*options.fileLimit, *options.fileLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }

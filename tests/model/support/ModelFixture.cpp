@@ -61,6 +61,7 @@ CModelEnvironment MakeEnvironment(const std::string& installPath, IMessageSink& 
     env.regionName = region;
     env.upgradeSettings = upgrade;
     env.readTextFile = ReadTestTextFile;
+    env.readProfileFile = ReadProfileTextFile;
     env.sink = &sink;
     return env;
 }
