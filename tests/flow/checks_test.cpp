@@ -11,13 +11,7 @@
 namespace {
 
 CModelEnvironment Environment(SFlowFixture& fixture) {
-    CModelEnvironment env;
-    env.installPath = ProductDataDir();
-    env.regionName = "NorthAmerica";
-    env.upgradeSettings = &fixture.settings.UpgradeSetting();
-    env.readTextFile = ReadProductTextFile;
-    env.sink = &fixture.ui;
-    return env;
+    return fixture.installation->ModelEnvironment(fixture.ui);
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ TEST(CompatibilityChecks, ProfileCheckOfRegionAndCodeplugVersion) {
 
         EXPECT_EQ(fixture.checks->CheckProfile(path.string(), Environment(fixture)), c.accepted);
         EXPECT_EQ(fixture.ui.messages, c.message.empty() ? std::vector<std::string>{}
-                                                       : std::vector<std::string>{c.message});
+                                                         : std::vector<std::string>{c.message});
     }
     SFlowFixture fixture("WVD51922");
     EXPECT_FALSE(fixture.checks->CheckProfile("/nonexistent/profile.mrs", Environment(fixture)));

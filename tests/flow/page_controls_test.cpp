@@ -279,7 +279,7 @@ TEST_P(CPageControls, EveryVisibleEditReachesTheFileAndTheRadio) {
     CModelEnvironment environment;
     environment.installPath = ProductDataDir();
     environment.regionName = "NorthAmerica";
-    environment.upgradeSettings = &fixture.settings.UpgradeSetting();
+    environment.upgradeSettings = &fixture.installation->Documents().UpgradeSetting();
     environment.readTextFile = ReadProductTextFile;
     environment.sink = &fixture.ui;
     ASSERT_TRUE(fixture.checks->CheckProfile(path, environment))

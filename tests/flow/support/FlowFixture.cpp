@@ -54,11 +54,12 @@ SFlowFixture::SFlowFixture(const std::string& model)
       driver(std::make_shared<CSimulatedCableDriver>(radio)) {
     EnsureQtApplication();
     CUsbCable::SetCableIndex(0);
-    EXPECT_TRUE(settings.Load(ProductDataDir(), ui));
-    queries = std::make_unique<CProductQueries>(settings.Region(), settings.VisibleSetting(),
-                                                settings.HelpMap());
-    queries->LoadModelRegions(regions);
-    checks = std::make_unique<CCompatibilityChecks>(*queries, regions, ui);
+    settingsFolders.SetMachine("InstallPath", QString::fromStdString(ProductDataDir()));
+    settingsFolders.SetMachine("DefaultLanguage", "English");
+    settingsFolders.SetMachine("ShowContextHelp", 1);
+    installation = std::make_unique<CInstallation>(ui, "");
+    EXPECT_TRUE(installation->Load());
+    checks = &installation->Checks();
     CTransferFlow::SDependencies dependencies{
         session,
         ui,
@@ -71,13 +72,7 @@ SFlowFixture::SFlowFixture(const std::string& model)
 }
 
 std::unique_ptr<CProfileDocument> SFlowFixture::NewDocument() {
-    CModelEnvironment env;
-    env.installPath = ProductDataDir();
-    env.regionName = "NorthAmerica";
-    env.upgradeSettings = &settings.UpgradeSetting();
-    env.readTextFile = ReadProductTextFile;
-    env.sink = &ui;
-    return std::make_unique<CProfileDocument>(env);
+    return installation->NewDocument(ui);
 }
 
 std::unique_ptr<CProfileDocument> SFlowFixture::DocumentFromText(const std::string& text) {

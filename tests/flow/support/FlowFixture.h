@@ -15,16 +15,16 @@
 #include "common/PrivateXdgFolders.h"
 #include "common/ProductData.h"
 #include "common/ProfileText.h"
+#include "common/SettingsTestFolders.h"
 #include "flow/CompatibilityChecks.h"
 #include "flow/TransferFlow.h"
 #include "flow/TransferUi.h"
 #include "jobs/DeviceSession.h"
 #include "link/Clock.h"
 #include "model/ProfileDocument.h"
-#include "settings/ProductQueries.h"
-#include "settings/SettingDocuments.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
+#include "startup/Installation.h"
 
 // Answers as a test script says and records everything it was told and asked.
 class CScriptedUi : public ITransferUi {
@@ -77,12 +77,12 @@ struct SFlowFixture {
     void Poke(uint32_t address, std::vector<uint8_t> bytes);
 
     CPrivateXdgFolders folders;
+    CSettingsTestFolders settingsFolders;
     CScriptedUi ui;
     CNoSleepClock clock;
-    CSettingDocuments settings;
-    std::unique_ptr<CProductQueries> queries;
-    ModelRegionTable regions;
-    std::unique_ptr<CCompatibilityChecks> checks;
+    // The repository's installation, started as every front end starts it.
+    std::unique_ptr<CInstallation> installation;
+    CCompatibilityChecks* checks = nullptr;
     CDeviceSession session;
     std::shared_ptr<CRadioSimulator> radio;
     std::shared_ptr<CSimulatedCableDriver> driver;
