@@ -94,3 +94,9 @@ inline constexpr uint32_t kMsgApplicationTitle = 5137;
 inline constexpr uint32_t kMsgDeviceOperationRunning = 5138;
 inline constexpr uint32_t kMsgRadioPartlyWritten = 5139;
 inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;
+
+// Help window (ids 5450 to 5453 are the command-line programmer's).
+inline constexpr uint32_t kMsgHelpWindowTitle = 5454;
+inline constexpr uint32_t kMsgHelpBack = 5455;
+inline constexpr uint32_t kMsgHelpForward = 5456;
+inline constexpr uint32_t kMsgHelpContents = 5457;
