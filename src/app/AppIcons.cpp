@@ -81,6 +81,11 @@ QIcon AppIcon(const char* name) {
     return QIcon::fromTheme(QString::fromLatin1(row->theme), own);
 }
 
+QPixmap SplashPicture() {
+    EnsureIconResources();
+    return QPixmap(QStringLiteral(":/splash/splash.svg"));
+}
+
 std::vector<std::string> AppIconNames() {
     std::vector<std::string> names;
     for (const SIconRow& row : kIcons) {

@@ -41,6 +41,14 @@ TEST(AppIcons, EveryNameHasADrawingThatRendersAtToolbarAndDesktopSizes) {
     }
 }
 
+TEST(AppIcons, SplashPictureRenders) {
+    EnsureWidgetApplication();
+    const QImage splash = SplashPicture().toImage();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_GE(splash.width(), 320);
+    EXPECT_TRUE(HasVisiblePixels(splash));
+}
+
 TEST(AppIcons, UnknownNamesGiveNoIcon) {
     EnsureWidgetApplication();
     EXPECT_TRUE(AppIcon("no-such-icon").isNull());

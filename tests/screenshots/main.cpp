@@ -103,10 +103,20 @@ QWidget* IconSheet(SContext&) {
     return sheet;
 }
 
+// The start-up picture as the splash window shows it.
+QWidget* Splash(SContext&) {
+    auto* splash = new QLabel;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setPixmap(SplashPicture());
+    splash->show();
+    return splash;
+}
+
 const std::vector<SScreenshot> kScreenshots = {
     {"help-window", HelpWindow},
     {"help-topic", HelpTopic},
     {"icons", IconSheet},
+    {"splash", Splash},
 };
 
 void Settle() {
