@@ -109,3 +109,9 @@ inline constexpr uint32_t kMsgFileTooLarge = 5261;
 inline constexpr uint32_t kMsgSaveTargetReadOnly = 5262;
 inline constexpr uint32_t kMsgSaveTargetNotRegular = 5263;
 inline constexpr uint32_t kMsgSaveTargetBrokenLink = 5264;
+
+// Help window (ids 5450 to 5453 are the command-line programmer's).
+inline constexpr uint32_t kMsgHelpWindowTitle = 5454;
+inline constexpr uint32_t kMsgHelpBack = 5455;
+inline constexpr uint32_t kMsgHelpForward = 5456;
+inline constexpr uint32_t kMsgHelpContents = 5457;

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include <memory>
-
 void EnsureWidgetApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return;
@@ -16,5 +14,9 @@ void EnsureWidgetApplication() {
     static int argc = 1;
     static char name[] = "velm_gui_test";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application = std::make_unique<QApplication>(argc, argv);
+    // Left to the end of the process on purpose: global objects of Qt made after the
+    // application (the icon engines, the pixmap cache) are destroyed before a static
+    // application would be, and its destructor calls into them.
+    static QApplication* application = new QApplication(argc, argv);
+    (void)application;
 }

@@ -1,0 +1,169 @@
+// velm_screenshots: makes the program's windows one by one from a table of (name, maker) and
+// grabs each into <folder>/<name>.png, for a person to look at (scripts/screenshots runs it
+// under a virtual X server). Uses the build tree's installation and the user settings of the
+// environment's XDG_CONFIG_HOME. A new window is one more row of the table.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppIcons.h"
+#include "app/UserQuestions.h"
+#include "app/help/HelpBrowser.h"
+#include "app/help/HelpCommand.h"
+#include "app/help/HelpWindow.h"
+#include "core/MessageSink.h"
+#include "startup/Installation.h"
+
+namespace {
+
+class CPrintingSink : public IMessageSink {
+  public:
+    void ShowMessage(const std::string& text) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
+};
+
+// Tells every message on the terminal and answers every question with no.
+class CPrintingQuestions : public IUserQuestions {
+  public:
+    void ShowMessage(const std::string& text) override { m_sink.ShowMessage(text); }
+    bool AskYesNo(const std::string& text) override {
+        m_sink.ShowMessage(text);
+        return false;
+    }
+    Answer AskYesNoCancel(const std::string& text) override {
+        m_sink.ShowMessage(text);
+        return Answer::Cancel;
+    }
+    std::optional<std::string> AskOpenFile(const std::string&) override { return {}; }
+    std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override {
+        return {};
+    }
+    bool AskPassword(std::string&) override { return false; }
+
+  private:
+    CPrintingSink m_sink;
+};
+
+struct SContext {
+    CInstallation& installation;
+    IUserQuestions& questions;
+};
+
+// A maker returns a shown top-level window that deletes itself when closed; nullptr when it
+// could not make it (the reason has been told).
+struct SScreenshot {
+    const char* name;
+    std::function<QWidget*(SContext&)> make;
+};
+
+QWidget* HelpWindow(SContext& context) {
+    ShowHelp(nullptr, context.installation, context.questions);
+    return CHelpWindow::Current();
+}
+
+// The help window on a page with commands and a table.
+QWidget* HelpTopic(SContext& context) {
+    CHelpWindow* window = HelpWindow(context) != nullptr ? CHelpWindow::Current() : nullptr;
+    if (window != nullptr && !window->Browser().ShowTopic("cable_linux.htm")) {
+        std::fprintf(stderr, "help-topic: no page cable_linux.htm\n");
+        window->close();
+        return nullptr;
+    }
+    return window;
+}
+
+// Every icon of ours at toolbar and desktop sizes, with its name.
+QWidget* IconSheet(SContext&) {
+    auto* sheet = new QWidget;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    auto* grid = new QGridLayout(sheet);
+    int row = 0;
+    for (const std::string& name : AppIconNames()) {
+        grid->addWidget(new QLabel(QString::fromStdString(name), sheet), row, 0);
+        const QIcon icon = OwnAppIcon(name.c_str());
+        int column = 1;
+        for (int size : {16, 24, 32, 48}) {
+            auto* picture = new QLabel(sheet);
+            picture->setPixmap(icon.pixmap(size, size));
+            grid->addWidget(picture, row, column++);
+        }
+        ++row;
+    }
+    sheet->show();
+    return sheet;
+}
+
+// The start-up picture as the splash window shows it.
+QWidget* Splash(SContext&) {
+    auto* splash = new QLabel;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setPixmap(SplashPicture());
+    splash->show();
+    return splash;
+}
+
+const std::vector<SScreenshot> kScreenshots = {
+    {"help-window", HelpWindow},
+    {"help-topic", HelpTopic},
+    {"icons", IconSheet},
+    {"splash", Splash},
+};
+
+void Settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const QString folder = arguments.size() > 1 ? arguments[1] : QStringLiteral("screenshots");
+    const QStringList only = arguments.mid(2);
+
+    CPrintingSink sink;
+    CInstallation installation(sink);
+    if (!installation.Load()) {
+        return 1;
+    }
+    CPrintingQuestions questions;
+    SContext context{installation, questions};
+    QDir().mkpath(folder);
+    int failures = 0;
+    for (const SScreenshot& shot : kScreenshots) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(shot.name))) {
+            continue;
+        }
+        QPointer<QWidget> window = shot.make(context);
+        if (window == nullptr) {
+            std::fprintf(stderr, "%s: no window\n", shot.name);
+            ++failures;
+            continue;
+        }
+        Settle();
+        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(shot.name) + ".png";
+        if (window->grab().save(file, "PNG")) {
+            std::printf("%s\n", file.toLocal8Bit().constData());
+        } else {
+            std::fprintf(stderr, "%s: not saved\n", file.toLocal8Bit().constData());
+            ++failures;
+        }
+        window->close();
+        Settle();
+    }
+    return failures == 0 ? 0 : 1;
+}
