@@ -11,6 +11,8 @@ struct SCableReport {
     bool available = false;
     // Cables found by the last scan of the cable monitor.
     uint32_t cableCount = 0;
+    // A device operation runs in some instance (the cable may well be there).
+    bool operationRunning = false;
 };
 
 class ICableStateSink {

@@ -64,6 +64,7 @@ SCableReport CCableWatcher::Read() {
         return report;
     }
     const bool busy = state.Get(kWordBusy) == 1;
+    report.operationRunning = busy;
     if (!m_deps.makeMonitorDriver) {
         report.cableCount = 1;
         report.available = !busy;

@@ -17,8 +17,8 @@
 #include "jobs/NamedLock.h"
 #include "jobs/RuntimeDir.h"
 #include "jobs/SharedCableState.h"
+#include "jobs/support/DeviceInstanceProcess.h"
 #include "link/UsbCable.h"
-#include "support/DeviceInstanceProcess.h"
 
 namespace {
 

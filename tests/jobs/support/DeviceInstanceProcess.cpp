@@ -1,4 +1,4 @@
-#include "support/DeviceInstanceProcess.h"
+#include "jobs/support/DeviceInstanceProcess.h"
 
 #include <fcntl.h>
 #include <poll.h>
