@@ -60,19 +60,19 @@ void CCableWatcher::Cycle() {
 SCableReport CCableWatcher::Read() {
     const CSharedCableState& state = m_deps.state;
     SCableReport report;
-    if (!state.IsOpen()) {
+    report.operationRunning = state.IsOpen() && state.Get(kWordBusy) == 1;
+    if (!m_deps.makeMonitorDriver) {
+        // The simulated radio is always there; without a shared state nothing else can be busy.
+        report.cableCount = 1;
+        report.available = !report.operationRunning;
         return report;
     }
-    const bool busy = state.Get(kWordBusy) == 1;
-    report.operationRunning = busy;
-    if (!m_deps.makeMonitorDriver) {
-        report.cableCount = 1;
-        report.available = !busy;
+    if (!state.IsOpen()) {
         return report;
     }
     report.cableCount = state.Get(kWordCableCount);
     const bool present = state.Get(kWordCablePresent) == 1 && report.cableCount <= 1;
-    report.available = present && !busy;
+    report.available = present && !report.operationRunning;
     return report;
 }
 
