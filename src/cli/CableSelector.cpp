@@ -22,22 +22,6 @@ CCableSelector::CCableSelector(DriverFactory kernelDriver)
     }
 }
 
-std::vector<SCableEntry> CCableSelector::ListCables(ICableDriver& driver) {
-    std::vector<SCableEntry> cables;
-    uint32_t count = 0;
-    if (driver.CountDevices(count) != kCableOk) {
-        return cables;
-    }
-    for (uint32_t index = 0; index < count; ++index) {
-        std::string description;
-        if (driver.GetDescription(index, description) == kCableOk &&
-            CUsbCable::IsProgrammingCable(description)) {
-            cables.push_back({index, driver.GetLocation(index), description});
-        }
-    }
-    return cables;
-}
-
 std::shared_ptr<ICableDriver> CCableSelector::Select(const SCliOptions& options) {
     m_simulated.reset();
     if (options.simulate) {

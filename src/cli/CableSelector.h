@@ -11,15 +11,10 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
+#include "jobs/CableList.h"
 #include "link/CableDriver.h"
 
 class CSimulatedCableDriver;
-
-struct SCableEntry {
-    uint32_t index = 0;
-    std::string device;
-    std::string description;
-};
 
 class CCableSelector {
   public:
@@ -29,7 +24,9 @@ class CCableSelector {
     explicit CCableSelector(DriverFactory kernelDriver = {});
 
     // The programming cables among the devices of driver, in index order.
-    static std::vector<SCableEntry> ListCables(ICableDriver& driver);
+    static std::vector<SCableEntry> ListCables(ICableDriver& driver) {
+        return ListProgrammingCables(driver);
+    }
 
     // The driver for options, with the process-wide cable index set to the device to use.
     // Raises CCliError: unknown simulated model, no cable, several cables, a port that is gone.

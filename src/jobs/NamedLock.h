@@ -9,6 +9,9 @@
 // The two locks the programs share.
 inline constexpr const char* kCableMutexName = "6E79D9DD-1F26-44a5-B5D6-4A2BD1DDC5B5";
 inline constexpr const char* kWatcherMutexName = "BA08E0C2-ACCF-49b5-AED7-FA64B8BE69A8";
+// Held by the process that set the shared busy word, until it clears it: a busy word whose
+// lock nobody holds was left by an instance that died during an operation.
+inline constexpr const char* kBusyLockName = "VelmCPSBusy";
 
 class CNamedLock {
   public:

@@ -6,7 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "jobs/NamedLock.h"
 #include "jobs/RuntimeDir.h"
@@ -14,6 +18,20 @@
 namespace {
 constexpr size_t kSectionSize = 1024;
 constexpr const char* kSectionName = "VelmCPSFileMap";
+// The monitor holds the busy lock only for a moment when it looks for a dead holder; waiting
+// this long for it never waits on a live operation of another instance.
+constexpr int kBusyLockAttempts = 50;
+constexpr std::chrono::milliseconds kBusyLockRetry{4};
+
+std::mutex& BusyLockMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<CNamedLock>& HeldBusyLock() {
+    static std::optional<CNamedLock> lock;
+    return lock;
+}
 }  // namespace
 
 CSharedCableState::CSharedCableState(const std::string& folder) {
@@ -86,5 +104,20 @@ void CSharedCableState::Set(int word, uint32_t value) {
 }
 
 void SetSharedBusy(bool busy) {
+    std::lock_guard guard(BusyLockMutex());
+    std::optional<CNamedLock>& held = HeldBusyLock();
+    if (busy && !held && !VelmRuntimeDir().empty()) {
+        for (int attempt = 0; attempt < kBusyLockAttempts; ++attempt) {
+            CNamedLock lock = CNamedLock::TryLock(kBusyLockName);
+            if (lock.Locked()) {
+                held.emplace(std::move(lock));
+                break;
+            }
+            std::this_thread::sleep_for(kBusyLockRetry);
+        }
+    }
     CSharedCableState::Instance().Set(kWordBusy, busy ? 1u : 0u);
+    if (!busy) {
+        held.reset();
+    }
 }

@@ -40,5 +40,7 @@ class CSharedCableState {
     bool m_created = false;
 };
 
-// Writes word 2 of the process's section.
+// Writes word 2 of the process's section. Setting it also takes the busy lock (kBusyLockName)
+// for this process until it is cleared, so that the cable monitor can tell a busy word left
+// by an instance that died from one of an operation still running.
 void SetSharedBusy(bool busy);

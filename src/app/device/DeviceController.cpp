@@ -1,47 +1,258 @@
 #include "app/device/DeviceController.h"
 
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+
 #include "app/DocumentHost.h"
 #include "app/UserQuestions.h"
+#include "app/device/CableStateBridge.h"
+#include "app/device/DeviceCables.h"
+#include "app/device/DeviceMessageIds.h"
+#include "app/device/GuiTransferUi.h"
+#include "app/device/QtJobMessagePump.h"
+#include "app/device/TransferProgressDialog.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "flow/TransferFlow.h"
+#include "jobs/CableWatcher.h"
+#include "jobs/DeviceSession.h"
+#include "jobs/SharedCableState.h"
+#include "sim/SimulatedCableDriver.h"
 #include "startup/Installation.h"
 
+namespace {
+
+struct SSnapshot {
+    std::string text;
+    bool canOperate = false;
+    bool busy = false;
+    unsigned cables = 0;
+
+    bool operator==(const SSnapshot&) const = default;
+};
+
+}  // namespace
+
 struct CDeviceController::SState {
+    SState(CInstallation& installation_, IUserQuestions& questions_, IDocumentHost& documents_,
+           SDeviceOptions options_, QWidget* window_)
+        : installation(installation_),
+          questions(questions_),
+          documents(documents_),
+          options(std::move(options_)),
+          window(window_),
+          cables(options.simulatedModel, options.cableDriver),
+          progress(new CTransferProgressDialog(window)) {}
+
     CInstallation& installation;
     IUserQuestions& questions;
     IDocumentHost& documents;
     SDeviceOptions options;
     QWidget* window;
+    CDeviceCables cables;
+    CDeviceSession session;
+    // Parented to the window, which may delete it first.
+    QPointer<CTransferProgressDialog> progress;
+    CQtJobMessagePump pump;
+    std::unique_ptr<CGuiTransferUi> ui;
+    std::unique_ptr<CTransferFlow> flow;
+    CCableStateBridge bridge;
+    std::unique_ptr<CCableWatcher> watcher;
+    QTimer resetPauseTimer;
+    // After a restart: neither the commands nor this instance's cable monitor look at the
+    // cable until the radio has rebooted.
+    std::atomic<bool> resetPause{false};
+
+    bool running = false;    // a device command of this instance runs
+    bool available = false;  // the last cable state allowed the commands
+    unsigned cableCount = 0;
+    bool countMessageShown = false;
+    std::string statusText;
+    SSnapshot last;
 };
 
 CDeviceController::CDeviceController(CInstallation& installation, IUserQuestions& questions,
                                      IDocumentHost& documents, SDeviceOptions options,
                                      QWidget* window)
-    : m_state(std::make_unique<SState>(
-          SState{installation, questions, documents, std::move(options), window})) {}
+    : m_state(std::make_unique<SState>(installation, questions, documents, std::move(options),
+                                       window)) {
+    SState& s = *m_state;
+    s.statusText = LoadString(s.cables.Simulated() ? kMsgCableConnected : kMsgCableNotConnected);
+    s.cableCount = s.cables.Simulated() ? 1 : 0;
+    s.ui = std::make_unique<CGuiTransferUi>(s.questions, *s.progress, [this] {
+        m_state->statusText = LoadString(kMsgTransferring);
+        EmitIfChanged();
+    });
+    CTransferFlow::SDependencies dependencies{
+        s.session,
+        *s.ui,
+        s.installation.Checks(),
+        [this] { return m_state->cables.DriverForOperation(); },
+        [this] { return m_state->installation.NewDocument(*m_state->ui); },
+        &s.pump,
+        s.options.clock,
+    };
+    s.flow = std::make_unique<CTransferFlow>(std::move(dependencies));
+    connect(&s.bridge, &CCableStateBridge::Reported, this, &CDeviceController::OnCableReport,
+            Qt::QueuedConnection);
+    s.resetPauseTimer.setSingleShot(true);
+    connect(&s.resetPauseTimer, &QTimer::timeout, this, [this] {
+        m_state->resetPause = false;
+        EmitIfChanged();
+    });
+    s.last = {CableStateText(), CanOperate(), IsBusy(), CableCount()};
+}
 
 CDeviceController::~CDeviceController() {
     Stop();
+    delete m_state->progress.data();
 }
 
-void CDeviceController::Start() {}
+void CDeviceController::Start() {
+    SState& s = *m_state;
+    if (s.watcher) {
+        return;
+    }
+    if (s.cables.UnknownModel()) {
+        s.questions.ShowMessage(
+            FormatMessage(kDeviceUnknownSimulatedModel, {s.options.simulatedModel.value_or("")}));
+    }
+    s.watcher = std::make_unique<CCableWatcher>(CCableWatcher::SDependencies{
+        CSharedCableState::Instance(),
+        s.bridge,
+        [this] { return m_state->session.jobRunning.load() || m_state->resetPause.load(); },
+        s.cables.MonitorDriverFactory(),
+    });
+    s.watcher->Start();
+}
 
-void CDeviceController::Stop() {}
+void CDeviceController::Stop() {
+    SState& s = *m_state;
+    if (s.watcher) {
+        s.watcher->Stop();
+        s.watcher.reset();
+    }
+    s.resetPauseTimer.stop();
+    s.resetPause = false;
+}
 
 std::string CDeviceController::CableStateText() const {
-    return LoadString(m_state->options.simulatedModel ? kMsgCableConnected : kMsgCableNotConnected);
+    return m_state->statusText;
 }
 
 bool CDeviceController::CanOperate() const {
-    return false;
+    const SState& s = *m_state;
+    return s.available && !IsBusy() && !s.resetPause;
 }
 
 bool CDeviceController::IsBusy() const {
-    return false;
+    return m_state->running || m_state->session.jobRunning;
 }
 
-void CDeviceController::Read() {}
+unsigned CDeviceController::CableCount() const {
+    return m_state->cableCount;
+}
 
-void CDeviceController::Write() {}
+std::shared_ptr<CSimulatedCableDriver> CDeviceController::SimulatedDriver() const {
+    return m_state->cables.SimulatedDriver();
+}
 
-void CDeviceController::Reset() {}
+CTransferProgressDialog& CDeviceController::ProgressDialog() const {
+    return *m_state->progress;
+}
+
+void CDeviceController::EmitIfChanged() {
+    const SSnapshot now{CableStateText(), CanOperate(), IsBusy(), CableCount()};
+    if (now != m_state->last) {
+        m_state->last = now;
+        emit StateChanged();
+    }
+}
+
+void CDeviceController::OnCableReport(bool available, quint32 cableCount, bool operationRunning) {
+    SState& s = *m_state;
+    s.cableCount = cableCount;
+    const bool operatingHere = IsBusy() || s.resetPause;
+    if (!available) {
+        s.available = false;
+        // An operation elsewhere leaves the cable as it was: its text stays.
+        if (!operatingHere && !operationRunning) {
+            s.statusText = LoadString(kMsgCableNotConnected);
+        }
+    } else if (operatingHere) {
+        s.available = false;
+    } else {
+        s.available = true;
+        s.statusText = LoadString(kMsgCableConnected);
+    }
+    EmitIfChanged();
+    // Shown once while it is open; the reports that arrive meanwhile only update the state.
+    if (cableCount > 1 && !s.countMessageShown) {
+        s.countMessageShown = true;
+        s.questions.ShowMessage(FormatMessage(kMsgSeveralCables, {std::to_string(cableCount)}));
+        s.countMessageShown = false;
+    }
+}
+
+bool CDeviceController::Operate(const std::function<void()>& operation) {
+    SState& s = *m_state;
+    if (!CanOperate()) {
+        return false;
+    }
+    s.running = true;
+    // The commands stay off until the next cable state says otherwise.
+    s.available = false;
+    EmitIfChanged();
+    try {
+        operation();
+    } catch (const CVelmCPSException& e) {
+        s.session.ClearBusy();
+        s.questions.ShowMessage(e.UserText());
+    }
+    s.running = false;
+    EmitIfChanged();
+    return true;
+}
+
+void CDeviceController::Read() {
+    Operate([this] {
+        SState& s = *m_state;
+        STransferResult result = s.flow->Read(s.documents.ActiveProfile());
+        if (!result.Succeeded()) {
+            return;
+        }
+        if (result.target == ITransferUi::ReadTarget::NewProfile && result.document) {
+            s.documents.AdoptNewDocument(std::move(result.document));
+        } else if (result.target == ITransferUi::ReadTarget::ActiveProfile) {
+            s.documents.ActiveProfileReloaded();
+        }
+    });
+}
+
+void CDeviceController::Write() {
+    CProfileDocument* document = m_state->documents.ActiveProfile();
+    if (document == nullptr) {
+        return;
+    }
+    Operate([this, document] {
+        SState& s = *m_state;
+        if (!s.documents.CommitActivePage()) {
+            return;
+        }
+        s.flow->Write(*document);
+    });
+}
+
+void CDeviceController::Reset() {
+    Operate([this] {
+        SState& s = *m_state;
+        if (s.flow->Reset().Succeeded()) {
+            s.resetPause = true;
+            s.resetPauseTimer.start(kResetPauseMs);
+        }
+    });
+}

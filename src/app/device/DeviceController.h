@@ -1,16 +1,22 @@
 // The main window's device side: the cable watcher's state (status text, how many cables, busy
 // anywhere), the Read, Write and Reset commands on the shared transfer flow, and the progress
 // window. Owned by the main window; asks the person through IUserQuestions and reaches the
-// documents through IDocumentHost.
+// documents through IDocumentHost. The main window must not close its documents or itself
+// while IsBusy(): an operation's questions and progress run in nested event loops.
 #pragma once
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 class CInstallation;
+class CSimulatedCableDriver;
+class CTransferProgressDialog;
+class ICableDriver;
+class IClock;
 class IDocumentHost;
 class IUserQuestions;
 class QWidget;
@@ -19,12 +25,19 @@ struct SDeviceOptions {
     // Set: every device command talks to the in-process simulated radio of this model
     // ("" for the default model) instead of a cable.
     std::optional<std::string> simulatedModel;
+    // The driver that lists and opens real cables; the kernel serial driver unless set.
+    std::function<std::shared_ptr<ICableDriver>()> cableDriver;
+    // The jobs' clock (its pauses); the system clock unless set.
+    IClock* clock = nullptr;
 };
 
 class CDeviceController : public QObject {
     Q_OBJECT
 
   public:
+    // Pause after a restart before the cable is looked at again (the radio reboots).
+    static constexpr int kResetPauseMs = 1000;
+
     CDeviceController(CInstallation& installation, IUserQuestions& questions,
                       IDocumentHost& documents, SDeviceOptions options, QWidget* window);
     ~CDeviceController() override;
@@ -34,23 +47,36 @@ class CDeviceController : public QObject {
     // Stops the watcher and monitor threads; called before the main window goes.
     void Stop();
 
-    // Status pane 1: "USB Cable Connected" / "USB Cable Not Connected".
+    // Status pane 1: "USB Cable Connected" / "USB Cable Not Connected", "Transferring..."
+    // while a read or write transfers.
     std::string CableStateText() const;
     // Device commands may run: exactly one cable (or the simulated radio) and nothing busy in
     // any instance.
     bool CanOperate() const;
     // A device operation of this instance is running.
     bool IsBusy() const;
+    // Cables found by the last scan (1 for the simulated radio).
+    unsigned CableCount() const;
 
     void Read();
     void Write();
     void Reset();
+
+    // The simulated radio's cable when the options chose one, else null.
+    std::shared_ptr<CSimulatedCableDriver> SimulatedDriver() const;
+    // The progress window of reads and writes (created with the controller).
+    CTransferProgressDialog& ProgressDialog() const;
 
   signals:
     // The cable state, the cable count or the busy state changed: re-read the getters.
     void StateChanged();
 
   private:
+    void OnCableReport(bool available, quint32 cableCount, bool operationRunning);
+    // Runs one device operation; false when none may start now.
+    bool Operate(const std::function<void()>& operation);
+    void EmitIfChanged();
+
     struct SState;
     std::unique_ptr<SState> m_state;
 };
