@@ -92,6 +92,13 @@ CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
 CMainFrame::~CMainFrame() {
     m_idle.stop();
     m_device->Stop();
+    // The profile windows go first, while the tables their signals reach still exist.
+    m_area->disconnect(this);
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        window->disconnect(this);
+    }
+    qDeleteAll(windows);
 }
 
 void CMainFrame::BuildToolBar() {
@@ -404,9 +411,12 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
-    for (const QUrl& url : urls) {
+    OpenDroppedFiles(*event->mimeData());
+}
+
+void CMainFrame::OpenDroppedFiles(const QMimeData& dropped) {
+    for (const QUrl& url : dropped.urls()) {
         if (url.isLocalFile()) {
             OpenPath(url.toLocalFile().toStdString());
         }

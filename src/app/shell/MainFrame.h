@@ -27,6 +27,7 @@ class IShellDialogs;
 class IUserQuestions;
 class QLabel;
 class QMdiArea;
+class QMimeData;
 class QToolBar;
 
 class CMainFrame : public QMainWindow, public IDocumentHost {
@@ -51,6 +52,8 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     // window on the same file is activated; otherwise the profile check and the loader run and
     // a window opens. False after the message; every open window stays as it was.
     bool OpenPath(const std::string& path);
+    // Files dropped on the main window: each local file is opened as a path.
+    void OpenDroppedFiles(const QMimeData& dropped);
     void FileNew();
     void FileOpen();
     bool FileSave();
