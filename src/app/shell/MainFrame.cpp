@@ -68,6 +68,10 @@ CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
                                                    std::move(deviceOptions), this);
 
     AddMainFrameActions(*this);
+    // Shortcuts work whichever of the two menus the menu bar shows.
+    for (int command : m_actions.Commands()) {
+        addAction(m_actions.Action(command));
+    }
     m_noDocumentMenu = std::make_unique<CMenuSet>(CMenuSet::Kind::NoDocument, m_actions, this);
     m_documentMenu = std::make_unique<CMenuSet>(CMenuSet::Kind::Document, m_actions, this);
     BuildToolBar();
