@@ -6,6 +6,7 @@
 #include <cstdint>
 
 // Product messages.
+inline constexpr uint32_t kMsgDocumentStrings = 129;
 inline constexpr uint32_t kMsgFatalRegistryError = 130;
 inline constexpr uint32_t kMsgUnknownError = 131;
 inline constexpr uint32_t kMsgProgrammingError107 = 132;
@@ -115,3 +116,16 @@ inline constexpr uint32_t kMsgHelpWindowTitle = 5454;
 inline constexpr uint32_t kMsgHelpBack = 5455;
 inline constexpr uint32_t kMsgHelpForward = 5456;
 inline constexpr uint32_t kMsgHelpContents = 5457;
+
+// The desktop program's own texts.
+inline constexpr uint32_t kMsgSaveFailed = 5300;
+inline constexpr uint32_t kMsgFileAndReason = 5301;
+inline constexpr uint32_t kMsgSaveChangesPrompt = 5302;
+inline constexpr uint32_t kMsgUntitled = 5303;
+inline constexpr uint32_t kMsgStatusReady = 5304;
+inline constexpr uint32_t kMsgGuiUsage = 5305;
+inline constexpr uint32_t kMsgViewRadioModel = 5306;
+inline constexpr uint32_t kMsgViewFileName = 5307;
+inline constexpr uint32_t kMsgViewNotSaved = 5308;
+inline constexpr uint32_t kMsgViewPagesLater = 5309;
+inline constexpr uint32_t kMsgFileNotOpened = 5310;

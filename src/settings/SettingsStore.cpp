@@ -234,6 +234,20 @@ bool CSettingsStore::GetDealerInfo(const std::string& language, std::string& lef
     return true;
 }
 
+bool CSettingsStore::SetDealerInfo(const std::string& language, const std::string& left,
+                                   const std::string& middle, const std::string& right) {
+    if (!IsKeySafe(language)) {
+        return false;
+    }
+    auto user = OpenUser();
+    const std::array<const std::string*, 3> texts = {&left, &middle, &right};
+    for (std::size_t i = 0; i < kDealerValues.size(); ++i) {
+        user->setValue(LanguageKey(language, kDealerValues[i]),
+                       QStringList{QString::fromStdString(*texts[i])});
+    }
+    return Written(*user);
+}
+
 std::string CSettingsStore::GetGUIResourcePath() const {
     const std::string language = GetCurrentLanguage();
     if (!IsKeySafe(language)) {

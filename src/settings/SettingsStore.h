@@ -46,6 +46,9 @@ class CSettingsStore {
     // The three dealer texts of language; false unless all three were read.
     bool GetDealerInfo(const std::string& language, std::string& left, std::string& middle,
                        std::string& right) const;
+    // Stores the three dealer texts of language; false unless all three were written.
+    bool SetDealerInfo(const std::string& language, const std::string& left,
+                       const std::string& middle, const std::string& right);
 
     // Install path, "/" and the language's file; "" when any part is missing. The resource
     // path takes the language from the user's "CurrentLanguage".

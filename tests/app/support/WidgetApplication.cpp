@@ -1,7 +1,23 @@
 #include "support/WidgetApplication.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QStandardPaths>
+
+#include <memory>
+
+namespace {
+
+// Owns the application object and ends it when the tests have run, before the process's exit
+// handlers tear down the statics of the Qt libraries that its clean-up still uses.
+class CWidgetApplicationEnvironment : public ::testing::Environment {
+  public:
+    void TearDown() override { application.reset(); }
+    std::unique_ptr<QApplication> application;
+};
+
+}  // namespace
 
 void EnsureWidgetApplication() {
     if (QCoreApplication::instance() != nullptr) {
@@ -14,9 +30,7 @@ void EnsureWidgetApplication() {
     static int argc = 1;
     static char name[] = "velm_gui_test";
     static char* argv[] = {name, nullptr};
-    // Left to the end of the process on purpose: global objects of Qt made after the
-    // application (the icon engines, the pixmap cache) are destroyed before a static
-    // application would be, and its destructor calls into them.
-    static QApplication* application = new QApplication(argc, argv);
-    (void)application;
+    auto* environment = new CWidgetApplicationEnvironment;  // owned by the test framework
+    environment->application = std::make_unique<QApplication>(argc, argv);
+    ::testing::AddGlobalTestEnvironment(environment);
 }

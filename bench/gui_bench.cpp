@@ -1,0 +1,112 @@
+// Times the desktop program in process on the offscreen platform: from the start of main to
+// the main window shown (without the splash's fixed 2500 ms), opening a 19-channel profile
+// until its window shows, and the resident memory with four profiles open.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/ShellDialogs.h"
+#include "app/UserQuestions.h"
+#include "app/VelmCPSApp.h"
+#include "app/docs/ProfileWindow.h"
+#include "app/shell/MainFrame.h"
+#include "common/PrivateXdgFolders.h"
+#include "common/TempFolder.h"
+#include "startup/Installation.h"
+
+namespace {
+
+const auto kMainStart = std::chrono::steady_clock::now();
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Tells on stderr and answers every question No or Cancel.
+class CQuietQuestions : public IUserQuestions {
+  public:
+    void ShowMessage(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+    bool AskYesNo(const std::string& /*text*/) override { return false; }
+    Answer AskYesNoCancel(const std::string& /*text*/) override { return Answer::No; }
+    std::optional<std::string> AskOpenFile(const std::string& /*filters*/) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskSaveFile(const std::string& /*proposed*/,
+                                           const std::string& /*filters*/) override {
+        return std::nullopt;
+    }
+    bool AskPassword(std::string& /*entered*/) override { return false; }
+};
+
+class CNoDialogs : public IShellDialogs {
+  public:
+    std::optional<std::string> ChooseTemplate() override { return std::nullopt; }
+    void EditDealerInfo() override {}
+    void ShowAbout() override {}
+};
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    CPrivateXdgFolders xdg;  // the user's settings of this run only
+    QApplication application(argc, argv);
+    CQuietQuestions questions;
+    CNoDialogs dialogs;
+    SAppServices services;
+    services.questions = &questions;
+    services.dialogs = &dialogs;
+    services.splashMs = 0;
+    CVelmCPSApp app({}, services);
+    if (!app.InitInstance()) {
+        return 1;
+    }
+    QApplication::processEvents();
+    std::printf("gui_start_ms: %.1f\n", MsSince(kMainStart));
+
+    CMainFrame& frame = *app.MainFrame();
+    const std::string profile = app.Installation().TemplateFolderPath("WVD51922.mrs");
+    CTempFolder folder("velm-gui-bench");
+    constexpr int kRounds = 10;
+    double total = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const std::string path = folder.Path("p" + std::to_string(i) + ".mrs");
+        std::filesystem::copy_file(profile, path);
+        const auto start = std::chrono::steady_clock::now();
+        if (!frame.OpenPath(path)) {
+            return 1;
+        }
+        while (!frame.ActiveWindow()->isVisible()) {
+            QApplication::processEvents();
+        }
+        QApplication::processEvents();
+        total += MsSince(start);
+        if (i >= 4) {
+            frame.ActiveWindow()->close();
+        }
+    }
+    std::printf("gui_open_profile_ms: %.1f\n", total / kRounds);
+    // Four stay open from the first rounds.
+    QApplication::processEvents();
+    std::printf("gui_rss_4_profiles_mb: %.1f\n", ResidentMb());
+    frame.CloseAllDocuments();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "app/AppMain.h"
+
+#include "app/DialogQuestions.h"
+#include "app/VelmCPSApp.h"
+#include "core/MessageFormat.h"
+#include "core/MessageIds.h"
+
+int RunDesktopProgram(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        args.push_back(arguments[i].toStdString());
+    }
+    SAppOptions options;
+    std::string bad;
+    if (!ParseAppOptions(args, options, bad)) {
+        CDialogQuestions().ShowMessage(FormatMessage(kMsgGuiUsage, {bad}));
+        return 2;
+    }
+    CVelmCPSApp application(std::move(options));
+    return application.Run();
+}

@@ -1,0 +1,55 @@
+// String-table ids of the desktop program's menus, toolbar and dialog texts (product ids of
+// resources/strings/English.txt). Messages are named in core/MessageIds.h.
+#pragma once
+
+#include <cstdint>
+
+// Dialog buttons.
+inline constexpr uint32_t kStrOk = 140;
+inline constexpr uint32_t kStrCancel = 141;
+
+// Top-level menus.
+inline constexpr uint32_t kStrMenuFile = 343;
+inline constexpr uint32_t kStrMenuEdit = 344;
+inline constexpr uint32_t kStrMenuView = 345;
+inline constexpr uint32_t kStrMenuDevice = 346;
+inline constexpr uint32_t kStrMenuReport = 347;
+inline constexpr uint32_t kStrMenuWindow = 348;
+inline constexpr uint32_t kStrMenuHelp = 349;
+inline constexpr uint32_t kStrMenuLanguage = 321;
+inline constexpr uint32_t kStrRecentFile = 180;
+inline constexpr uint32_t kStrAboutItem = 368;
+
+// Toolbar buttons 0 ("New") to 15 ("About"): 249 to 260 in order of the buttons.
+inline constexpr uint32_t kStrToolNew = 249;
+inline constexpr uint32_t kStrToolOpen = 250;
+inline constexpr uint32_t kStrToolSave = 251;
+inline constexpr uint32_t kStrToolAdd = 252;
+inline constexpr uint32_t kStrToolDelete = 253;
+inline constexpr uint32_t kStrToolCut = 254;
+inline constexpr uint32_t kStrToolCopy = 255;
+inline constexpr uint32_t kStrToolPaste = 256;
+inline constexpr uint32_t kStrToolRead = 257;
+inline constexpr uint32_t kStrToolWrite = 258;
+inline constexpr uint32_t kStrToolReport = 259;
+inline constexpr uint32_t kStrToolAbout = 260;
+
+// File dialogs.
+inline constexpr uint32_t kStrFiles = 331;
+inline constexpr uint32_t kStrAllFiles = 337;
+
+// Small dialogs.
+inline constexpr uint32_t kStrDealerCaption = 265;
+inline constexpr uint32_t kStrDealerLabel = 266;
+inline constexpr uint32_t kStrContactLabel = 267;
+inline constexpr uint32_t kStrNotesLabel = 268;
+inline constexpr uint32_t kStrNewProfileCaption = 272;
+inline constexpr uint32_t kStrNewProfilePrompt = 273;
+inline constexpr uint32_t kStrAboutProduct = 274;
+inline constexpr uint32_t kStrAboutVersion = 275;
+inline constexpr uint32_t kStrAboutNotice1 = 276;
+inline constexpr uint32_t kStrAboutNotice2 = 277;
+inline constexpr uint32_t kStrAboutLegal = 278;
+inline constexpr uint32_t kStrAboutCaption = 297;
+inline constexpr uint32_t kStrPasswordPrompt = 379;
+inline constexpr uint32_t kStrPasswordCaption = 380;

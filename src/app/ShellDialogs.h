@@ -1,0 +1,17 @@
+// The shell's own dialogs behind one interface, so that tests script them: the new-profile
+// choice of File New, the dealer information editor and the About box. CShellDialogs shows
+// the real ones.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class IShellDialogs {
+  public:
+    virtual ~IShellDialogs() = default;
+    // The full path of the profile template chosen for File New; nothing when cancelled (or
+    // when there is no template, after message 296).
+    virtual std::optional<std::string> ChooseTemplate() = 0;
+    virtual void EditDealerInfo() = 0;
+    virtual void ShowAbout() = 0;
+};

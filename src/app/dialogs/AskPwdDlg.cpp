@@ -1,0 +1,24 @@
+#include "app/dialogs/AskPwdDlg.h"
+
+#include <QRegularExpressionValidator>
+
+#include "app/dialogs/FormTexts.h"
+#include "ui_AskPwdDlg.h"
+
+CAskPwdDlg::CAskPwdDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AskPwdDlg>()) {
+    m_ui->setupUi(this);
+    ApplyFormTexts(*this);
+    m_ui->password->setMaxLength(4);
+    m_ui->password->setEchoMode(QLineEdit::Password);
+    m_ui->password->setValidator(new QRegularExpressionValidator(  // owned by the edit
+        QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_ui->password));
+    m_ui->password->setFocus();
+    connect(m_ui->ok, &QPushButton::clicked, this, &CAskPwdDlg::accept);
+    connect(m_ui->cancel, &QPushButton::clicked, this, &CAskPwdDlg::reject);
+}
+
+CAskPwdDlg::~CAskPwdDlg() = default;
+
+std::string CAskPwdDlg::Password() const {
+    return m_ui->password->text().toStdString();
+}

@@ -1,0 +1,3 @@
+#include "app/docs/ProfileView.h"
+
+CProfileView::~CProfileView() = default;

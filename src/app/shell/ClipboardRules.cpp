@@ -1,0 +1,119 @@
+#include "app/shell/ClipboardRules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+bool HasSelection(const QWidget* focus) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus)) {
+        return line->hasSelectedText();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus)) {
+        return plain->textCursor().hasSelection();
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(focus)) {
+        return rich->textCursor().hasSelection();
+    }
+    return false;
+}
+
+bool IsReadOnly(const QWidget* focus) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus)) {
+        return line->isReadOnly();
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus)) {
+        return plain->isReadOnly();
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(focus)) {
+        return rich->isReadOnly();
+    }
+    return true;
+}
+
+bool ClipboardHasText() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
+}
+
+template <typename Call>
+void OnEdit(QWidget* focus, Call call) {
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        call(*line);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        call(*plain);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
+        call(*rich);
+    }
+}
+
+}  // namespace
+
+bool IsEditBox(const QWidget* focus) {
+    return qobject_cast<const QLineEdit*>(focus) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(focus) != nullptr ||
+           qobject_cast<const QTextEdit*>(focus) != nullptr;
+}
+
+bool IsPasswordBox(const QWidget* focus) {
+    if (focus == nullptr) {
+        return false;
+    }
+    bool ok = false;
+    const int id = focus->property("controlId").toInt(&ok);
+    return ok && std::find(kPasswordControlIds.begin(), kPasswordControlIds.end(), id) !=
+                     kPasswordControlIds.end();
+}
+
+bool CanCopy(const QWidget* focus) {
+    return IsEditBox(focus) && !IsPasswordBox(focus) && HasSelection(focus);
+}
+
+bool CanCut(const QWidget* focus) {
+    return CanCopy(focus) && !IsReadOnly(focus);
+}
+
+bool CanPaste(const QWidget* focus) {
+    return IsEditBox(focus) && !IsReadOnly(focus) && !IsPasswordBox(focus) && ClipboardHasText();
+}
+
+bool CanClearSelection(const QWidget* focus) {
+    return IsEditBox(focus) && !IsReadOnly(focus) && HasSelection(focus);
+}
+
+void CopySelection(QWidget* focus) {
+    if (CanCopy(focus)) {
+        OnEdit(focus, [](auto& edit) { edit.copy(); });
+    }
+}
+
+void CutSelection(QWidget* focus) {
+    if (CanCut(focus)) {
+        OnEdit(focus, [](auto& edit) { edit.cut(); });
+    }
+}
+
+void PasteClipboard(QWidget* focus) {
+    if (CanPaste(focus)) {
+        OnEdit(focus, [](auto& edit) { edit.paste(); });
+    }
+}
+
+void ClearSelection(QWidget* focus) {
+    if (!CanClearSelection(focus)) {
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+        line->del();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
+        plain->textCursor().removeSelectedText();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(focus)) {
+        rich->textCursor().removeSelectedText();
+    }
+}

@@ -1,0 +1,46 @@
+// The command ids of the main window's menus and toolbar, as the product numbers them; the
+// action table, the menus and the language table refer to commands by these.
+#pragma once
+
+enum ECommand : int {
+    kCmdFileNew = 57600,
+    kCmdFileOpen = 57601,
+    kCmdFileClose = 57602,
+    kCmdFileSave = 57603,
+    kCmdFileSaveAs = 57604,
+    kCmdRecentFirst = 57616,  // the recent-file entries are 57616 to 57631
+    kCmdRecentLast = 57631,
+    kCmdExit = 57665,
+    kCmdAdd = 32771,
+    kCmdCut = 57635,
+    kCmdCopy = 57634,
+    kCmdPaste = 57637,
+    kCmdDelete = 32772,
+    kCmdRename = 32773,
+    kCmdDealerInfo = 32774,
+    kCmdToolbar = 59392,
+    kCmdStatusBar = 59393,
+    kCmdHelpPane = 32781,
+    kCmdRead = 32776,
+    kCmdWrite = 32777,
+    kCmdReset = 32778,
+    kCmdReport = 32779,
+    kCmdCascade = 57650,
+    kCmdTile = 57651,
+    kCmdHelpContents = 32780,
+    kCmdAbout = 57664,
+    // Language commands.
+    kCmdLangCaFrench = 32797,
+    kCmdLangChinese = 32805,
+    kCmdLangDutch = 32791,
+    kCmdLangEnglish = 32789,
+    kCmdLangFrench = 32799,
+    kCmdLangGerman = 32788,
+    kCmdLangItalian = 32793,
+    kCmdLangLaPortuguese = 32795,
+    kCmdLangLaSpanish = 32782,
+    kCmdLangPolish = 32783,
+    kCmdLangPortuguese = 32784,
+    kCmdLangRussian = 32785,
+    kCmdLangSpanish = 32802,
+};

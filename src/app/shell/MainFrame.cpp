@@ -1,0 +1,428 @@
+#include "app/shell/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/AppStringIds.h"
+#include "app/AppTitle.h"
+#include "app/ShellDialogs.h"
+#include "app/UserQuestions.h"
+#include "app/docs/ProfileWindow.h"
+#include "app/docs/VelmCPSDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/LanguageCommands.h"
+#include "app/shell/MainFrameActions.h"
+#include "app/shell/MenuSet.h"
+#include "core/MessageFormat.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "startup/Installation.h"
+
+namespace {
+
+constexpr int kIdleUpdateMs = 250;
+
+// The toolbar's commands in button order; 0 is a separator.
+constexpr int kToolBarLayout[] = {
+    kCmdFileNew, kCmdFileOpen, kCmdFileSave, 0, kCmdAdd,  kCmdDelete, 0,
+    kCmdCut,     kCmdCopy,     kCmdPaste,    0, kCmdRead, kCmdWrite,  0,
+    kCmdReport,  kCmdAbout};
+
+std::string SameFileKey(const std::string& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    const QString canonical = file.canonicalFilePath();
+    return (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toStdString();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
+                       IShellDialogs& dialogs, SDeviceOptions deviceOptions,
+                       ProfileViewFactory viewFactory, QWidget* parent)
+    : QMainWindow(parent),
+      m_installation(installation),
+      m_questions(questions),
+      m_dialogs(dialogs),
+      m_sink(questions),
+      m_viewFactory(std::move(viewFactory)),
+      m_actions(this),
+      m_area(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowTitle(QString::fromStdString(ApplicationTitle()));
+    setAcceptDrops(true);
+    setCentralWidget(m_area);
+    m_selectedLanguage = m_installation.Settings().GetCurrentLanguage();
+    m_device = std::make_unique<CDeviceController>(m_installation, m_questions, *this,
+                                                   std::move(deviceOptions), this);
+
+    AddMainFrameActions(*this);
+    // Shortcuts work whichever of the two menus the menu bar shows.
+    for (int command : m_actions.Commands()) {
+        addAction(m_actions.Action(command));
+    }
+    m_noDocumentMenu = std::make_unique<CMenuSet>(CMenuSet::Kind::NoDocument, m_actions, this);
+    m_documentMenu = std::make_unique<CMenuSet>(CMenuSet::Kind::Document, m_actions, this);
+    BuildToolBar();
+    BuildStatusBar();
+    m_recent.Load();
+    RebuildRecentMenu();
+    ShowMenuOfActiveWindow();
+
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(m_device.get(), &CDeviceController::StateChanged, this, [this] {
+        UpdateCableState();
+        UpdateCommandStates();
+    });
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+    }
+    connect(&m_idle, &QTimer::timeout, this, [this] { UpdateCommandStates(); });
+    m_idle.start(kIdleUpdateMs);
+    UpdateCommandStates();
+}
+
+CMainFrame::~CMainFrame() {
+    m_idle.stop();
+    m_device->Stop();
+    // The profile windows go first, while the tables their signals reach still exist.
+    m_area->disconnect(this);
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList();
+    for (QMdiSubWindow* window : windows) {
+        window->disconnect(this);
+    }
+    qDeleteAll(windows);
+}
+
+void CMainFrame::BuildToolBar() {
+    m_toolBar = addToolBar(QString::fromStdString(LoadString(kStrToolNew)));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolBar->setIconSize(QSize(16, 16));
+    for (int command : kToolBarLayout) {
+        if (command == 0) {
+            m_toolBar->addSeparator();
+        } else if (QAction* action = m_actions.ToolAction(command)) {
+            m_toolBar->addAction(action);
+        }
+    }
+    m_toolBar->setWindowTitle(QString::fromStdString(LoadString(kStrMenuView)).remove(u'&'));
+}
+
+void CMainFrame::BuildStatusBar() {
+    for (int i = 0; i < kStatusPanes; ++i) {
+        auto* pane = new QLabel(this);  // owned by the status bar
+        pane->setObjectName(QStringLiteral("statusPane%1").arg(i));
+        if (i == 0) {
+            pane->setText(QString::fromStdString(LoadString(kMsgStatusReady)));
+            statusBar()->addWidget(pane, 1);
+        } else {
+            pane->setMinimumWidth(i == kCableStatePane ? 160 : 40);
+            statusBar()->addPermanentWidget(pane);
+        }
+        m_panes.push_back(pane);
+    }
+    UpdateCableState();
+}
+
+void CMainFrame::UpdateCableState() {
+    m_panes[kCableStatePane]->setText(QString::fromStdString(m_device->CableStateText()));
+}
+
+QString CMainFrame::StatusPaneText(int pane) const {
+    return m_panes.at(static_cast<std::size_t>(pane))->text();
+}
+
+bool CMainFrame::PrepareNoDocumentMenu() {
+    if (!m_noDocumentMenu->Translate(m_installation.Queries())) {
+        return false;
+    }
+    std::vector<std::string> languages;
+    m_installation.Queries().GetSupportLanguages(languages);
+    m_noDocumentMenu->Adjust(languages);
+    return true;
+}
+
+void CMainFrame::StartDevice() {
+    m_device->Start();
+}
+
+void CMainFrame::ShowMenuOfActiveWindow() {
+    CMenuSet& wanted = ProfileWindows().empty() ? *m_noDocumentMenu : *m_documentMenu;
+    if (&wanted == m_documentMenu.get() && !wanted.IsTranslated()) {
+        // The document menu gets its texts and its language list when the first profile
+        // window is shown.
+        if (wanted.Translate(m_installation.Queries())) {
+            std::vector<std::string> languages;
+            m_installation.Queries().GetSupportLanguages(languages);
+            wanted.Adjust(languages);
+        }
+    }
+    if (m_shownMenu != &wanted) {
+        wanted.InstallInto(*menuBar());
+        m_shownMenu = &wanted;
+    }
+}
+
+void CMainFrame::RebuildRecentMenu() {
+    for (QAction* old : m_recentActions) {
+        m_noDocumentMenu->FileMenu()->removeAction(old);
+        m_documentMenu->FileMenu()->removeAction(old);
+        old->deleteLater();
+    }
+    m_recentActions.clear();
+    const std::vector<std::string>& entries = m_recent.Entries();
+    if (entries.empty()) {
+        auto* placeholder = new QAction(QString::fromStdString(LoadString(kStrRecentFile)), this);
+        placeholder->setEnabled(false);
+        m_recentActions.push_back(placeholder);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto* entry = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(entries[i])), this);
+        entry->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        connect(entry, &QAction::triggered, this, [this, i] { OpenRecent(i); });
+        m_recentActions.push_back(entry);
+    }
+    for (CMenuSet* menu : {m_noDocumentMenu.get(), m_documentMenu.get()}) {
+        for (QAction* action : m_recentActions) {
+            menu->FileMenu()->insertAction(menu->RecentAnchor(), action);
+        }
+    }
+}
+
+std::vector<CProfileWindow*> CMainFrame::ProfileWindows() const {
+    std::vector<CProfileWindow*> windows;
+    for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* window = qobject_cast<CProfileWindow*>(sub)) {
+            windows.push_back(window);
+        }
+    }
+    return windows;
+}
+
+CProfileWindow* CMainFrame::ActiveWindow() const {
+    // The current window even while the program is not the active application.
+    return qobject_cast<CProfileWindow*>(m_area->currentSubWindow());
+}
+
+void CMainFrame::UpdateCommandStates() {
+    ShowMenuOfActiveWindow();
+    m_actions.UpdateStates();
+    for (CProfileWindow* window : ProfileWindows()) {
+        window->UpdateCaption();
+    }
+    QString title = QString::fromStdString(ApplicationTitle());
+    if (CProfileWindow* active = ActiveWindow()) {
+        title += QStringLiteral(" - ") + QString::fromStdString(active->Document().DisplayName());
+    }
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+}
+
+std::string CMainFrame::NextTitle() {
+    return CVelmCPSDoc::DocumentBaseName() + std::to_string(++m_untitledCount);
+}
+
+std::unique_ptr<CVelmCPSDoc> CMainFrame::MakeDocument(std::unique_ptr<CProfileDocument> profile) {
+    return std::make_unique<CVelmCPSDoc>(std::move(profile), m_questions, NextTitle());
+}
+
+CProfileWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) {
+    auto* window = new CProfileWindow(std::move(document), m_viewFactory);  // owned by the area
+    window->Document().SetSavedHook([this, window](const std::string& path) {
+        m_recent.Add(path);
+        RebuildRecentMenu();
+        window->View().Reload();
+        window->UpdateCaption();
+    });
+    connect(window, &QObject::destroyed, this,
+            [this] { QTimer::singleShot(0, this, [this] { UpdateCommandStates(); }); });
+    m_area->addSubWindow(window);
+    window->showMaximized();
+    m_area->setActiveSubWindow(window);
+    UpdateCommandStates();
+    return window;
+}
+
+CProfileWindow* CMainFrame::FindWindow(const std::string& path) const {
+    const std::string key = SameFileKey(path);
+    for (CProfileWindow* window : ProfileWindows()) {
+        const std::string& own = window->Document().PathName();
+        if (!own.empty() && SameFileKey(own) == key) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+bool CMainFrame::OpenPath(const std::string& path) {
+    if (CProfileWindow* open = FindWindow(path)) {
+        m_area->setActiveSubWindow(open);
+        UpdateCommandStates();
+        return true;
+    }
+    if (!m_installation.Checks().CheckProfile(path, m_installation.ModelEnvironment(m_sink))) {
+        return false;
+    }
+    // An opened file is named by its path; it takes no running number.
+    auto document =
+        std::make_unique<CVelmCPSDoc>(m_installation.NewDocument(m_sink), m_questions, "");
+    if (!document->OnOpenDocument(path)) {
+        return false;
+    }
+    m_recent.Add(path);
+    RebuildRecentMenu();
+    AddWindow(std::move(document));
+    return true;
+}
+
+void CMainFrame::FileNew() {
+    const std::optional<std::string> templatePath = m_dialogs.ChooseTemplate();
+    if (!templatePath || !m_installation.Checks().CheckProfile(
+                             *templatePath, m_installation.ModelEnvironment(m_sink))) {
+        return;
+    }
+    auto document = MakeDocument(m_installation.NewDocument(m_sink));
+    if (!document->OnNewDocument(*templatePath)) {
+        --m_untitledCount;
+        return;
+    }
+    AddWindow(std::move(document));
+}
+
+void CMainFrame::FileOpen() {
+    if (const auto path = m_questions.AskOpenFile(CVelmCPSDoc::FileFilters())) {
+        OpenPath(*path);
+    }
+}
+
+bool CMainFrame::FileSave() {
+    CProfileWindow* window = ActiveWindow();
+    return window != nullptr && window->Document().Save();
+}
+
+bool CMainFrame::FileSaveAs() {
+    CProfileWindow* window = ActiveWindow();
+    return window != nullptr && window->Document().SaveAs();
+}
+
+void CMainFrame::FileClose() {
+    if (CProfileWindow* window = ActiveWindow()) {
+        window->close();
+    }
+}
+
+void CMainFrame::OpenRecent(std::size_t index) {
+    if (index >= m_recent.Entries().size()) {
+        return;
+    }
+    const std::string path = m_recent.Entries()[index];
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const std::string reason = file.errorString().toStdString();
+        m_recent.Remove(path);
+        RebuildRecentMenu();
+        m_questions.ShowMessage(FormatMessage(kMsgFileAndReason, {path, reason}));
+        return;
+    }
+    file.close();
+    if (!OpenPath(path)) {
+        m_recent.Remove(path);
+        RebuildRecentMenu();
+    }
+}
+
+bool CMainFrame::CloseAllDocuments() {
+    const std::vector<CProfileWindow*> windows = ProfileWindows();
+    for (CProfileWindow* window : windows) {
+        m_area->setActiveSubWindow(window);
+        if (!window->Document().SaveModified()) {
+            return false;
+        }
+    }
+    for (CProfileWindow* window : windows) {
+        // Already asked: leave without asking again.
+        window->Document().Profile().SetModified(false);
+        window->close();
+    }
+    return true;
+}
+
+void CMainFrame::SelectLanguageCommand(const std::string& key) {
+    m_selectedLanguage = SelectLanguage(key, m_installation.Settings(), m_questions);
+}
+
+void CMainFrame::SetReportCommand(std::function<void(CVelmCPSDoc&)> command) {
+    m_reportCommand = std::move(command);
+}
+
+void CMainFrame::RunReport() {
+    CProfileWindow* window = ActiveWindow();
+    if (window == nullptr || !m_reportCommand || !window->View().CommitPendingEdit()) {
+        return;
+    }
+    m_reportCommand(window->Document());
+}
+
+CProfileDocument* CMainFrame::ActiveProfile() {
+    CProfileWindow* window = ActiveWindow();
+    return window == nullptr ? nullptr : &window->Document().Profile();
+}
+
+bool CMainFrame::CommitActivePage() {
+    CProfileWindow* window = ActiveWindow();
+    return window == nullptr || window->View().CommitPendingEdit();
+}
+
+void CMainFrame::AdoptNewDocument(std::unique_ptr<CProfileDocument> document) {
+    AddWindow(MakeDocument(std::move(document)));
+}
+
+void CMainFrame::ActiveProfileReloaded() {
+    if (CProfileWindow* window = ActiveWindow()) {
+        window->View().Reload();
+        window->UpdateCaption();
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    m_idle.stop();
+    m_device->Stop();
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    OpenDroppedFiles(*event->mimeData());
+}
+
+void CMainFrame::OpenDroppedFiles(const QMimeData& dropped) {
+    for (const QUrl& url : dropped.urls()) {
+        if (url.isLocalFile()) {
+            OpenPath(url.toLocalFile().toStdString());
+        }
+    }
+}

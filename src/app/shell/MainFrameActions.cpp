@@ -1,0 +1,328 @@
+#include "app/shell/MainFrameActions.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AppStringIds.h"
+#include "app/AppTitle.h"
+#include "app/ShellDialogs.h"
+#include "app/help/HelpCommand.h"
+#include "app/shell/ClipboardRules.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/LanguageCommands.h"
+#include "app/shell/MainFrame.h"
+#include "core/StringTable.h"
+#include "startup/Installation.h"
+
+namespace {
+
+QWidget* Focus() {
+    return QApplication::focusWidget();
+}
+
+}  // namespace
+
+void AddMainFrameActions(CMainFrame& frame) {
+    CActionTable& table = frame.Actions();
+    CMainFrame* f = &frame;
+    auto hasWindow = [f] { return f->ActiveWindow() != nullptr; };
+    auto canOperate = [f] { return f->Device().CanOperate() && !f->Device().IsBusy(); };
+    using SP = QStyle::StandardPixmap;
+
+    // File.
+    table.Add({kCmdFileNew,
+               "fileNew",
+               350,
+               kStrToolNew,
+               QKeySequence(QStringLiteral("Ctrl+N")),
+               "document-new",
+               SP::SP_FileIcon,
+               [f] { f->FileNew(); },
+               {},
+               {},
+               {}});
+    table.Add({kCmdFileOpen,
+               "fileOpen",
+               351,
+               kStrToolOpen,
+               QKeySequence(QStringLiteral("Ctrl+O")),
+               "document-open",
+               SP::SP_DialogOpenButton,
+               [f] { f->FileOpen(); },
+               {},
+               {},
+               {}});
+    table.Add({kCmdFileClose,
+               "fileClose",
+               352,
+               0,
+               {},
+               "document-close",
+               SP::SP_CustomBase,
+               [f] { f->FileClose(); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdFileSave,
+               "fileSave",
+               353,
+               kStrToolSave,
+               QKeySequence(QStringLiteral("Ctrl+S")),
+               "document-save",
+               SP::SP_DialogSaveButton,
+               [f] { f->FileSave(); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdFileSaveAs,
+               "fileSaveAs",
+               354,
+               0,
+               {},
+               "document-save-as",
+               SP::SP_CustomBase,
+               [f] { f->FileSaveAs(); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdExit,
+               "fileExit",
+               355,
+               0,
+               {},
+               "application-exit",
+               SP::SP_CustomBase,
+               [f] { f->close(); },
+               {},
+               {},
+               {}});
+
+    // Edit. Add, Rename and the tree's Delete are enabled by the navigation tree.
+    auto treeCommand = [] { return false; };
+    table.Add({kCmdAdd,
+               "editAdd",
+               356,
+               kStrToolAdd,
+               QKeySequence(QStringLiteral("Ctrl+A")),
+               "list-add",
+               SP::SP_FileDialogNewFolder,
+               {},
+               treeCommand,
+               {},
+               {}});
+    table.Add({kCmdCut,
+               "editCut",
+               357,
+               kStrToolCut,
+               QKeySequence(QStringLiteral("Ctrl+X")),
+               "edit-cut",
+               SP::SP_CustomBase,
+               [] { CutSelection(Focus()); },
+               [] { return CanCut(Focus()); },
+               {},
+               {}});
+    table.Add({kCmdCopy,
+               "editCopy",
+               358,
+               kStrToolCopy,
+               QKeySequence(QStringLiteral("Ctrl+C")),
+               "edit-copy",
+               SP::SP_CustomBase,
+               [] { CopySelection(Focus()); },
+               [] { return CanCopy(Focus()); },
+               {},
+               {}});
+    table.Add({kCmdPaste,
+               "editPaste",
+               359,
+               kStrToolPaste,
+               QKeySequence(QStringLiteral("Ctrl+V")),
+               "edit-paste",
+               SP::SP_CustomBase,
+               [] { PasteClipboard(Focus()); },
+               [] { return CanPaste(Focus()); },
+               {},
+               {}});
+    table.Add(
+        {kCmdDelete,
+         "editDelete",
+         360,
+         kStrToolDelete,
+         QKeySequence(QStringLiteral("Del")),
+         "edit-delete",
+         SP::SP_TrashIcon,
+         [] { ClearSelection(Focus()); },
+         [treeCommand] { return IsEditBox(Focus()) ? CanClearSelection(Focus()) : treeCommand(); },
+         {},
+         {}});
+    table.Add({kCmdRename,
+               "editRename",
+               361,
+               0,
+               QKeySequence(QStringLiteral("F2")),
+               nullptr,
+               SP::SP_CustomBase,
+               {},
+               treeCommand,
+               {},
+               {}});
+    table.Add({kCmdDealerInfo,
+               "editDealerInfo",
+               362,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] { f->Dialogs().EditDealerInfo(); },
+               {},
+               {},
+               {}});
+    for (const SLanguageCommand& language : LanguageCommands()) {
+        const std::string key = language.key;
+        table.Add({language.command,
+                   language.key,
+                   0,
+                   0,
+                   {},
+                   nullptr,
+                   SP::SP_CustomBase,
+                   [f, key] { f->SelectLanguageCommand(key); },
+                   {},
+                   [f, key] { return f->SelectedLanguage() == key; },
+                   [key] { return key; }});
+    }
+
+    // View.
+    table.Add({kCmdToolbar,
+               "viewToolbar",
+               363,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] { f->ToolBar().setVisible(!f->ToolBar().isVisible()); },
+               {},
+               [f] { return !f->ToolBar().isHidden(); },
+               {}});
+    table.Add({kCmdStatusBar,
+               "viewStatusBar",
+               364,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] { f->statusBar()->setVisible(!f->statusBar()->isVisible()); },
+               {},
+               [f] { return !f->statusBar()->isHidden(); },
+               {}});
+    table.Add({kCmdHelpPane,
+               "viewHelpPane",
+               399,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] {
+                   CSettingsStore& settings = f->Installation().Settings();
+                   settings.SetShowContextHelp(!settings.IsContextHelpShown());
+               },
+               hasWindow,
+               [f] { return f->Installation().Settings().IsContextHelpShown(); },
+               {}});
+
+    // Device.
+    table.Add({kCmdRead,
+               "deviceRead",
+               365,
+               kStrToolRead,
+               QKeySequence(QStringLiteral("Ctrl+R")),
+               "go-down",
+               SP::SP_ArrowDown,
+               [f] { f->Device().Read(); },
+               canOperate,
+               {},
+               {}});
+    table.Add({kCmdWrite,
+               "deviceWrite",
+               366,
+               kStrToolWrite,
+               QKeySequence(QStringLiteral("Ctrl+W")),
+               "go-up",
+               SP::SP_ArrowUp,
+               [f] { f->Device().Write(); },
+               [hasWindow, canOperate] { return hasWindow() && canOperate(); },
+               {},
+               {}});
+    table.Add({kCmdReset,
+               "deviceReset",
+               367,
+               0,
+               QKeySequence(QStringLiteral("Ctrl+E")),
+               "view-refresh",
+               SP::SP_BrowserReload,
+               [f] { f->Device().Reset(); },
+               canOperate,
+               {},
+               {}});
+
+    // Report and Window (document menu).
+    table.Add({kCmdReport,
+               "report",
+               347,
+               kStrToolReport,
+               {},
+               "document-print-preview",
+               SP::SP_FileDialogDetailedView,
+               [f] { f->RunReport(); },
+               [f, hasWindow] { return hasWindow() && f->HasReportCommand(); },
+               {},
+               {}});
+    table.Add({kCmdCascade,
+               "windowCascade",
+               370,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] { f->Area().cascadeSubWindows(); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdTile,
+               "windowTile",
+               371,
+               0,
+               {},
+               nullptr,
+               SP::SP_CustomBase,
+               [f] { f->Area().tileSubWindows(); },
+               hasWindow,
+               {},
+               {}});
+
+    // Help.
+    table.Add({kCmdHelpContents,
+               "helpContents",
+               369,
+               0,
+               QKeySequence(QStringLiteral("F1")),
+               "help-contents",
+               SP::SP_DialogHelpButton,
+               [f] { ShowHelp(f, f->Installation(), f->Questions()); },
+               {},
+               {},
+               {}});
+    table.Add({kCmdAbout,
+               "helpAbout",
+               kStrAboutItem,
+               kStrToolAbout,
+               {},
+               "help-about",
+               SP::SP_MessageBoxInformation,
+               [f] { f->Dialogs().ShowAbout(); },
+               {},
+               {},
+               [] { return LoadString(kStrAboutItem) + " " + ApplicationTitle() + "..."; }});
+}

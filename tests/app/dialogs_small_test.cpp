@@ -1,0 +1,199 @@
+// The small dialogs: their forms carry control and string ids and show no template text; the
+// new-profile list, the password edit, the dealer texts (length limits, line breaks, the
+// refusal of texts too long) and the About box's version from the build.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/AppVersion.h"
+#include "app/ShellDialogsImpl.h"
+#include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/AskPwdDlg.h"
+#include "app/dialogs/DealerInfoDialog.h"
+#include "app/dialogs/FormTexts.h"
+#include "app/dialogs/NewProfileDlg.h"
+#include "app/dialogs/ProfileTemplates.h"
+#include "common/ProductData.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "startup/Installation.h"
+#include "support/ShellFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SmallDialogs : public CShellFixture {
+  protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+    CInstallation& Installation() { return App().Installation(); }
+};
+
+// Every control of the form (named in the .ui file) carries its ids, and no text shows a
+// template's placeholder mark.
+void ExpectFormComplete(QWidget& form) {
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.prepend(&form);
+    for (QWidget* widget : widgets) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
+            continue;  // parts Qt makes inside a control
+        }
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(widget->property("controlId").isValid());
+        EXPECT_TRUE(widget->property("stringId").isValid());
+        QString text = widget->isWindow() ? widget->windowTitle() : QString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        }
+        EXPECT_FALSE(text.endsWith(u'+')) << text.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(SmallDialogs, FormsCarryIdsAndShowNoTemplateText) {
+    CNewProfileDlg newProfile({"WVD51922"}, Installation().InstallPath());
+    CAskPwdDlg password;
+    CDealerInfoDialog dealer(Installation(), m_questions);
+    CAboutDlg about;
+    for (QWidget* form : std::initializer_list<QWidget*>{&newProfile, &password, &dealer, &about}) {
+        ExpectFormComplete(*form);
+    }
+    EXPECT_EQ(newProfile.windowTitle().toStdString(), LoadString(272));
+    EXPECT_EQ(FindControl(password, 136), &password);
+    ASSERT_NE(FindControl(password, 1074), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(FindControl(password, 1074))->text().toStdString(),
+              LoadString(379));
+    EXPECT_EQ(FindControl(dealer, 4242), nullptr);
+}
+
+TEST_F(SmallDialogs, NewProfileListsOnlyTemplateFiles) {
+    const fs::path folder = FilePath("install");
+    fs::create_directories(folder / "profiletemplate" / "folder.mrs");
+    fs::copy_file(TemplatePath("WVD51922"), folder / "profiletemplate" / "WVD51922.mrs");
+    std::ofstream(folder / "profiletemplate" / "readme.txt") << "text";
+    const std::vector<std::string> names = ListProfileTemplates(folder.string());
+    EXPECT_EQ(names, std::vector<std::string>{"WVD51922"});
+
+    CNewProfileDlg dialog(ListProfileTemplates(Installation().InstallPath()),
+                          Installation().InstallPath());
+    auto* list = dialog.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 5);
+    EXPECT_EQ(list->currentRow(), 0);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(
+        dialog.ChosenTemplatePath(),
+        ProfileTemplatePath(Installation().InstallPath(), list->item(0)->text().toStdString()));
+}
+
+TEST_F(SmallDialogs, NoTemplateGivesMessage296AndNothing) {
+    for (const auto& entry : fs::directory_iterator(InstallRoot() / "profiletemplate")) {
+        if (entry.path().extension() == ".mrs") {
+            fs::remove(entry.path());
+        }
+    }
+    CShellDialogs dialogs(Installation(), m_questions);
+    EXPECT_FALSE(dialogs.ChooseTemplate().has_value());
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], LoadString(kMsgTemplateFilesMissing));
+}
+
+TEST_F(SmallDialogs, PasswordTakesAtMostFourHiddenDigits) {
+    CAskPwdDlg dialog;
+    auto* edit = dialog.findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(edit, "1a2b3456");
+    EXPECT_EQ(dialog.Password(), "1234");
+}
+
+TEST_F(SmallDialogs, DealerTextsKeepTheirLinesAndTheirLimits) {
+    CDealerInfoDialog dialog(Installation(), m_questions);
+    ASSERT_TRUE(dialog.Prepare());
+    dialog.DealerEdit().setPlainText(QStringLiteral("Radio Shop\nMain Street 1"));
+    dialog.NotesEdit().setPlainText(QString(300, u'n'));
+    dialog.ContactEdit().setPlainText(QStringLiteral("phone"));
+    EXPECT_EQ(dialog.NotesEdit().toPlainText().size(), CDealerInfoDialog::kMaxCharacters);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    std::string left, middle, right;
+    ASSERT_TRUE(Installation().Settings().GetDealerInfo("English", left, middle, right));
+    EXPECT_EQ(left, "Radio Shop\r\nMain Street 1");
+    EXPECT_EQ(middle, std::string(250, 'n'));
+    EXPECT_EQ(right, "phone");
+
+    CDealerInfoDialog again(Installation(), m_questions);
+    ASSERT_TRUE(again.Prepare());
+    EXPECT_EQ(again.DealerEdit().toPlainText().toStdString(), "Radio Shop\nMain Street 1");
+    EXPECT_TRUE(m_questions.messages.empty());
+}
+
+TEST_F(SmallDialogs, DealerTextTooLongOrMissingIsRefused) {
+    struct SCase {
+        const char* name;
+        std::string right;  // "" with missing: the value is absent
+        bool missing;
+        bool opens;
+        uint32_t message;
+    };
+    for (const SCase& c : std::vector<SCase>{
+             {"250 characters", std::string(250, 'x'), false, true, 0},
+             {"251 characters", std::string(251, 'x'), false, false, kMsgDealerInfoTooLong},
+             {"missing value", "", true, false, kMsgLoadDealerInfoFailed},
+         }) {
+        SCOPED_TRACE(c.name);
+        m_questions.messages.clear();
+        Installation().Settings().SetDealerInfo("English", "left", "middle", c.right);
+        if (c.missing) {
+            QSettings user(QString::fromStdString(m_settings.UserFile()), QSettings::IniFormat);
+            user.remove(QStringLiteral("Language/English/DealerInfoRight"));
+        }
+        CDealerInfoDialog dialog(Installation(), m_questions);
+        EXPECT_EQ(dialog.Prepare(), c.opens);
+        if (c.message != 0) {
+            ASSERT_EQ(m_questions.messages.size(), 1u);
+            EXPECT_EQ(m_questions.messages[0], LoadString(c.message));
+        } else {
+            EXPECT_TRUE(m_questions.messages.empty());
+        }
+    }
+}
+
+TEST_F(SmallDialogs, AboutShowsTheBuildsVersion) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle().toStdString(), "About Fell Series MURS CPS");
+    const auto labels = about.findChildren<QLabel*>();
+    std::vector<std::string> texts;
+    for (const QLabel* label : labels) {
+        texts.push_back(label->text().toStdString());
+    }
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), "Fell Series MURS Customer Programming Software"),
+        texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("Version ") + kVelmVersion),
+              texts.end());
+    // The installed product data names the same version as the build.
+    std::stringstream region;
+    region << std::ifstream(fs::path(BuildProductDataPath()) / "lib" / "Region.stv").rdbuf();
+    std::smatch match;
+    const std::string text = region.str();
+    ASSERT_TRUE(std::regex_search(text, match, std::regex("ProductVersion value=\"([^\"]*)\"")));
+    EXPECT_EQ(match[1].str(), kVelmVersion);
+}

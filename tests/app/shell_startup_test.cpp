@@ -1,0 +1,168 @@
+// Start-up of the desktop program: what stops it (message, no main window), what it recovers
+// from, the command-line profile, the splash that swallows input while it shows, and the main
+// window it leaves: title, toolbar and status bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include "app/AppStringIds.h"
+#include "app/docs/ProfileWindow.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/MenuSet.h"
+#include "app/shell/SplashInputFilter.h"
+#include "app/shell/StartupSplash.h"
+#include "common/ProductData.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "support/ShellFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ShellStartup : public CShellFixture {};
+
+}  // namespace
+
+TEST_F(ShellStartup, MissingProductFilesStopWithMessage315AndNoWindow) {
+    for (const char* file : {"lib/VisibleSetting.stv", "lib/HelpPanMap.stv",
+                             "profiletemplate/DataProfile.js", "profiletemplate/DataProfile.xsd"}) {
+        SCOPED_TRACE(file);
+        m_questions.messages.clear();
+        fs::remove(InstallRoot() / file);
+        EXPECT_FALSE(Start());
+        EXPECT_EQ(App().MainFrame(), nullptr);
+        ASSERT_FALSE(m_questions.messages.empty());
+        EXPECT_EQ(m_questions.messages.back(), LoadString(kMsgFilesNotAvailable));
+        fs::copy_file(fs::path(BuildProductDataPath()) / file, InstallRoot() / file);
+    }
+}
+
+TEST_F(ShellStartup, UnpreparableSettingsStopWithMessage130) {
+    m_settings.SetMachine("DefaultLanguage", "");
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(App().MainFrame(), nullptr);
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], LoadString(kMsgFatalRegistryError));
+}
+
+TEST_F(ShellStartup, MissingLanguageDataStartsInEnglish) {
+    m_settings.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
+    m_settings.SetUser("CurrentLanguage", "CaFrench");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], LoadString(kMsgLanguageFileMissing));
+    EXPECT_EQ(m_settings.User("CurrentLanguage").toString(), "English");
+    EXPECT_EQ(Frame().SelectedLanguage(), "English");
+    EXPECT_EQ(Frame().NoDocumentMenu().TopItems()[0]->text().toStdString(),
+              LoadString(kStrMenuFile));
+}
+
+TEST_F(ShellStartup, StartsWithoutDocumentMaximisedAndTitled) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(m_questions.messages.empty());
+    EXPECT_TRUE(Frame().ProfileWindows().empty());
+    EXPECT_TRUE(App().IsMainWindowShown());
+    EXPECT_TRUE(Frame().isMaximized());
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS");
+    EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
+    EXPECT_FALSE(Frame().DocumentMenu().IsTranslated());
+}
+
+TEST_F(ShellStartup, CommandLineProfileOpensBeforeTheSplash) {
+    SAppOptions options;
+    options.profilePath = CopyProfile("WVD51922", "start.mrs");
+    ASSERT_TRUE(Start(options, 5000));
+    // The splash shows; the profile is open already, the main window comes later.
+    ASSERT_NE(CStartupSplash::Live(), nullptr);
+    EXPECT_FALSE(App().IsMainWindowShown());
+    ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
+    EXPECT_EQ(Frame().ActiveWindow()->Document().DisplayName(), "start.mrs");
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - start.mrs");
+    // Both menus are translated: the one shown now and the one shown after the profile closes.
+    EXPECT_TRUE(Frame().DocumentMenu().IsTranslated());
+    EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
+    CStartupSplash::Live()->close();
+    ProcessEvents();
+}
+
+TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenStopsStartUp) {
+    SAppOptions options;
+    options.profilePath = FilePath("missing.mrs");
+    EXPECT_FALSE(Start(options));
+    EXPECT_EQ(App().MainFrame(), nullptr);
+    EXPECT_FALSE(m_questions.messages.empty());
+}
+
+TEST_F(ShellStartup, SplashSwallowsKeysAndMouseButtonsUntilItCloses) {
+    ASSERT_TRUE(Start({}, 400));
+    ASSERT_NE(CStartupSplash::Live(), nullptr);
+    QLineEdit edit;
+    edit.show();
+    QToolButton* newButton = qobject_cast<QToolButton*>(
+        Frame().ToolBar().widgetForAction(Frame().Actions().ToolAction(kCmdFileNew)));
+    ASSERT_NE(newButton, nullptr);
+
+    QTest::keyClicks(&edit, "ab");
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    EXPECT_EQ(edit.text().toStdString(), "");
+    EXPECT_EQ(m_dialogs.templateAsked, 0);
+
+    QSignalSpy shown(&App(), &CVelmCPSApp::MainWindowShown);
+    ASSERT_TRUE(shown.wait(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(CStartupSplash::Live() == nullptr, 3000);
+    EXPECT_TRUE(Frame().isVisible());
+
+    QTest::keyClicks(&edit, "ab");
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    EXPECT_EQ(edit.text().toStdString(), "ab");
+    EXPECT_EQ(m_dialogs.templateAsked, 1);
+}
+
+TEST(SplashInputFilter, SwallowsPressesOnly) {
+    struct SCase {
+        QEvent::Type type;
+        bool swallowed;
+    };
+    for (const SCase& c : std::initializer_list<SCase>{
+             {QEvent::KeyPress, true},
+             {QEvent::Shortcut, true},
+             {QEvent::MouseButtonPress, true},
+             {QEvent::NonClientAreaMouseButtonPress, true},
+             {QEvent::KeyRelease, false},
+             {QEvent::MouseButtonRelease, false},
+             {QEvent::Paint, false},
+             {QEvent::Timer, false},
+         }) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(CSplashInputFilter::Swallows(QEvent(c.type)), c.swallowed);
+    }
+}
+
+TEST_F(ShellStartup, ToolbarAndStatusBarCarryTheirTexts) {
+    ASSERT_TRUE(Start());
+    std::vector<std::string> texts;
+    for (QAction* action : Frame().ToolBar().actions()) {
+        if (!action->isSeparator()) {
+            texts.push_back(action->text().toStdString());
+        }
+    }
+    std::vector<std::string> expected;
+    for (uint32_t id = kStrToolNew; id <= kStrToolAbout; ++id) {
+        expected.push_back(LoadString(id));
+    }
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Frame().statusBar()->findChildren<QLabel*>().size(), CMainFrame::kStatusPanes);
+    EXPECT_EQ(Frame().StatusPaneText(CMainFrame::kCableStatePane).toStdString(),
+              Frame().Device().CableStateText());
+}

@@ -1,0 +1,47 @@
+// Questions answered by a script for window tests: every message and prompt is recorded, the
+// answers are taken from queues in order. A question without a queued answer is counted in
+// unexpected and answered Cancel (or nothing), so that no test ever waits on a modal window.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ShellDialogs.h"
+#include "app/UserQuestions.h"
+
+class CScriptedQuestions : public IUserQuestions {
+  public:
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& text) override;
+    Answer AskYesNoCancel(const std::string& text) override;
+    std::optional<std::string> AskOpenFile(const std::string& filters) override;
+    std::optional<std::string> AskSaveFile(const std::string& proposed,
+                                           const std::string& filters) override;
+    bool AskPassword(std::string& entered) override;
+
+    std::vector<std::string> messages;
+    std::vector<std::string> prompts;            // texts of the yes/no(/cancel) questions
+    std::vector<std::string> proposedSaveNames;  // what each save dialog proposed
+    std::vector<std::string> fileFilters;        // filters of each file dialog
+    std::deque<bool> yesNo;
+    std::deque<Answer> yesNoCancel;
+    std::deque<std::optional<std::string>> openFiles;
+    std::deque<std::optional<std::string>> saveFiles;
+    std::deque<std::optional<std::string>> passwords;
+    int unexpected = 0;
+};
+
+// The shell's dialogs for window tests: File New takes the next queued template path.
+class CScriptedDialogs : public IShellDialogs {
+  public:
+    std::optional<std::string> ChooseTemplate() override;
+    void EditDealerInfo() override { ++dealerInfoShown; }
+    void ShowAbout() override { ++aboutShown; }
+
+    std::deque<std::optional<std::string>> templates;
+    int templateAsked = 0;
+    int dealerInfoShown = 0;
+    int aboutShown = 0;
+};
