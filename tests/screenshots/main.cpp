@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -16,10 +17,13 @@
 #include <vector>
 
 #include "app/AppIcons.h"
+#include "app/ShellDialogsImpl.h"
 #include "app/UserQuestions.h"
+#include "app/docs/PlaceholderView.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
+#include "app/shell/MainFrame.h"
 #include "core/MessageSink.h"
 #include "startup/Installation.h"
 
@@ -57,6 +61,7 @@ class CPrintingQuestions : public IUserQuestions {
 struct SContext {
     CInstallation& installation;
     IUserQuestions& questions;
+    CShellDialogs dialogs{installation, questions};
 };
 
 // A maker returns a shown top-level window that deletes itself when closed; nullptr when it
@@ -112,7 +117,42 @@ QWidget* Splash(SContext&) {
     return splash;
 }
 
+// The main window on the simulated radio, as a dealer sees it after start-up.
+CMainFrame* MainWindow(SContext& context) {
+    SDeviceOptions device;
+    device.simulatedModel = "WVD51922";
+    auto* frame = new CMainFrame(context.installation, context.questions, context.dialogs,
+                                 std::move(device), CPlaceholderView::Factory());
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    context.dialogs.SetParent(frame);
+    if (!frame->PrepareNoDocumentMenu()) {
+        delete frame;
+        return nullptr;
+    }
+    frame->StartDevice();
+    frame->resize(1100, 760);
+    frame->show();
+    return frame;
+}
+
+// The main window with a copy of a display model's template open.
+QWidget* MainWindowWithProfile(SContext& context) {
+    CMainFrame* frame = MainWindow(context);
+    const QString copy = QDir::temp().filePath(QStringLiteral("Dealer demo.mrs"));
+    QFile::remove(copy);
+    const QString source =
+        QString::fromStdString(context.installation.TemplateFolderPath("WVD51922.mrs"));
+    if (frame == nullptr || !QFile::copy(source, copy) || !frame->OpenPath(copy.toStdString())) {
+        std::fprintf(stderr, "main-window-profile: %s not opened\n", copy.toLocal8Bit().data());
+        delete frame;
+        return nullptr;
+    }
+    return frame;
+}
+
 const std::vector<SScreenshot> kScreenshots = {
+    {"main-window", [](SContext& context) -> QWidget* { return MainWindow(context); }},
+    {"main-window-profile", MainWindowWithProfile},
     {"help-window", HelpWindow},
     {"help-topic", HelpTopic},
     {"icons", IconSheet},
