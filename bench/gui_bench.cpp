@@ -12,7 +12,7 @@
 #include "app/ShellDialogs.h"
 #include "app/UserQuestions.h"
 #include "app/VelmCPSApp.h"
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/TempFolder.h"

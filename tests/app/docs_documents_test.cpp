@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "app/QuestionsSink.h"
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -37,12 +37,12 @@ class Documents : public CShellFixture {
   protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
 
-    CProfileWindow& NewProfile() {
+    CProfileSubWindow& NewProfile() {
         m_dialogs.templates.push_back(TemplatePath("WVD51922"));
         Frame().FileNew();
         return *Frame().ActiveWindow();
     }
-    CProfileWindow* Open(const std::string& path) {
+    CProfileSubWindow* Open(const std::string& path) {
         return Frame().OpenPath(path) ? Frame().ActiveWindow() : nullptr;
     }
 };
@@ -50,8 +50,8 @@ class Documents : public CShellFixture {
 }  // namespace
 
 TEST_F(Documents, NewProfilesAreNumberedAndSaveAsProposesTheTitle) {
-    CProfileWindow& first = NewProfile();
-    CProfileWindow& second = NewProfile();
+    CProfileSubWindow& first = NewProfile();
+    CProfileSubWindow& second = NewProfile();
     EXPECT_EQ(first.Document().Title(), "Profile1");
     EXPECT_EQ(second.Document().Title(), "Profile2");
     EXPECT_FALSE(first.Document().IsModified());
@@ -86,7 +86,7 @@ TEST_F(Documents, FileNewCancelledOrRefusedCreatesNothing) {
 }
 
 TEST_F(Documents, CancelAtTheClosePromptKeepsWindowAndChanges) {
-    CProfileWindow* window = Open(CopyProfile("WVD51922", "a.mrs"));
+    CProfileSubWindow* window = Open(CopyProfile("WVD51922", "a.mrs"));
     ASSERT_NE(window, nullptr);
     window->Document().Profile().SetModified(true);
     m_questions.yesNoCancel.push_back(Answer::Cancel);
@@ -105,7 +105,7 @@ TEST_F(Documents, CancelAtTheClosePromptKeepsWindowAndChanges) {
 
 TEST_F(Documents, YesAtTheClosePromptSavesFirst) {
     const std::string path = CopyProfile("WVD51922", "a.mrs");
-    CProfileWindow* window = Open(path);
+    CProfileSubWindow* window = Open(path);
     ASSERT_NE(window, nullptr);
     fs::remove(path);  // the save must write it again
     window->Document().Profile().SetModified(true);
@@ -138,7 +138,7 @@ TEST_F(Documents, ExitAsksForEveryModifiedProfile) {
 
 TEST_F(Documents, SamePathTwiceActivatesTheOpenWindow) {
     const std::string path = CopyProfile("WVD51922", "a.mrs");
-    CProfileWindow* first = Open(path);
+    CProfileSubWindow* first = Open(path);
     Open(CopyProfile("WVD51922", "b.mrs"));
     const std::string otherSpelling =
         (fs::path(path).parent_path() / "." / fs::path(path).filename()).string();
@@ -148,7 +148,7 @@ TEST_F(Documents, SamePathTwiceActivatesTheOpenWindow) {
 }
 
 TEST_F(Documents, RefusedFileLeavesTheOpenWindowsAsTheyWere) {
-    CProfileWindow* open = Open(CopyProfile("WVD51922", "a.mrs"));
+    CProfileSubWindow* open = Open(CopyProfile("WVD51922", "a.mrs"));
     open->Document().Profile().SetModified(true);
     const std::string broken = FilePath("broken.mrs");
     std::ofstream(broken) << "<VelmProfile>";
@@ -162,7 +162,7 @@ TEST_F(Documents, RefusedFileLeavesTheOpenWindowsAsTheyWere) {
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
     const std::string path = CopyProfile("WVD51922", "a.mrs");
-    CProfileWindow* window = Open(path);
+    CProfileSubWindow* window = Open(path);
     const std::string before = Bytes(path);
     window->Document().Profile().SetModified(true);
     m_questions.saveFiles.push_back(FilePath("no such folder/b.mrs"));

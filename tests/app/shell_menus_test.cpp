@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "app/AppStringIds.h"
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/shell/ClipboardRules.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "app/AppStringIds.h"
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MenuSet.h"

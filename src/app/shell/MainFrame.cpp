@@ -19,7 +19,7 @@
 #include "app/AppTitle.h"
 #include "app/ShellDialogs.h"
 #include "app/UserQuestions.h"
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/docs/VelmCPSDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/LanguageCommands.h"
@@ -202,29 +202,29 @@ void CMainFrame::RebuildRecentMenu() {
     }
 }
 
-std::vector<CProfileWindow*> CMainFrame::ProfileWindows() const {
-    std::vector<CProfileWindow*> windows;
+std::vector<CProfileSubWindow*> CMainFrame::ProfileWindows() const {
+    std::vector<CProfileSubWindow*> windows;
     for (QMdiSubWindow* sub : m_area->subWindowList(QMdiArea::CreationOrder)) {
-        if (auto* window = qobject_cast<CProfileWindow*>(sub)) {
+        if (auto* window = qobject_cast<CProfileSubWindow*>(sub)) {
             windows.push_back(window);
         }
     }
     return windows;
 }
 
-CProfileWindow* CMainFrame::ActiveWindow() const {
+CProfileSubWindow* CMainFrame::ActiveWindow() const {
     // The current window even while the program is not the active application.
-    return qobject_cast<CProfileWindow*>(m_area->currentSubWindow());
+    return qobject_cast<CProfileSubWindow*>(m_area->currentSubWindow());
 }
 
 void CMainFrame::UpdateCommandStates() {
     ShowMenuOfActiveWindow();
     m_actions.UpdateStates();
-    for (CProfileWindow* window : ProfileWindows()) {
+    for (CProfileSubWindow* window : ProfileWindows()) {
         window->UpdateCaption();
     }
     QString title = QString::fromStdString(ApplicationTitle());
-    if (CProfileWindow* active = ActiveWindow()) {
+    if (CProfileSubWindow* active = ActiveWindow()) {
         title += QStringLiteral(" - ") + QString::fromStdString(active->Document().DisplayName());
     }
     if (windowTitle() != title) {
@@ -240,8 +240,8 @@ std::unique_ptr<CVelmCPSDoc> CMainFrame::MakeDocument(std::unique_ptr<CProfileDo
     return std::make_unique<CVelmCPSDoc>(std::move(profile), m_questions, NextTitle());
 }
 
-CProfileWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) {
-    auto* window = new CProfileWindow(std::move(document), m_viewFactory);  // owned by the area
+CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) {
+    auto* window = new CProfileSubWindow(std::move(document), m_viewFactory);  // owned by the area
     window->Document().SetSavedHook([this, window](const std::string& path) {
         m_recent.Add(path);
         RebuildRecentMenu();
@@ -257,9 +257,9 @@ CProfileWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) {
     return window;
 }
 
-CProfileWindow* CMainFrame::FindWindow(const std::string& path) const {
+CProfileSubWindow* CMainFrame::FindWindow(const std::string& path) const {
     const std::string key = SameFileKey(path);
-    for (CProfileWindow* window : ProfileWindows()) {
+    for (CProfileSubWindow* window : ProfileWindows()) {
         const std::string& own = window->Document().PathName();
         if (!own.empty() && SameFileKey(own) == key) {
             return window;
@@ -269,7 +269,7 @@ CProfileWindow* CMainFrame::FindWindow(const std::string& path) const {
 }
 
 bool CMainFrame::OpenPath(const std::string& path) {
-    if (CProfileWindow* open = FindWindow(path)) {
+    if (CProfileSubWindow* open = FindWindow(path)) {
         m_area->setActiveSubWindow(open);
         UpdateCommandStates();
         return true;
@@ -310,17 +310,17 @@ void CMainFrame::FileOpen() {
 }
 
 bool CMainFrame::FileSave() {
-    CProfileWindow* window = ActiveWindow();
+    CProfileSubWindow* window = ActiveWindow();
     return window != nullptr && window->Document().Save();
 }
 
 bool CMainFrame::FileSaveAs() {
-    CProfileWindow* window = ActiveWindow();
+    CProfileSubWindow* window = ActiveWindow();
     return window != nullptr && window->Document().SaveAs();
 }
 
 void CMainFrame::FileClose() {
-    if (CProfileWindow* window = ActiveWindow()) {
+    if (CProfileSubWindow* window = ActiveWindow()) {
         window->close();
     }
 }
@@ -346,14 +346,14 @@ void CMainFrame::OpenRecent(std::size_t index) {
 }
 
 bool CMainFrame::CloseAllDocuments() {
-    const std::vector<CProfileWindow*> windows = ProfileWindows();
-    for (CProfileWindow* window : windows) {
+    const std::vector<CProfileSubWindow*> windows = ProfileWindows();
+    for (CProfileSubWindow* window : windows) {
         m_area->setActiveSubWindow(window);
         if (!window->Document().SaveModified()) {
             return false;
         }
     }
-    for (CProfileWindow* window : windows) {
+    for (CProfileSubWindow* window : windows) {
         // Already asked: leave without asking again.
         window->Document().Profile().SetModified(false);
         window->close();
@@ -370,7 +370,7 @@ void CMainFrame::SetReportCommand(std::function<void(CVelmCPSDoc&)> command) {
 }
 
 void CMainFrame::RunReport() {
-    CProfileWindow* window = ActiveWindow();
+    CProfileSubWindow* window = ActiveWindow();
     if (window == nullptr || !m_reportCommand || !window->View().CommitPendingEdit()) {
         return;
     }
@@ -378,12 +378,12 @@ void CMainFrame::RunReport() {
 }
 
 CProfileDocument* CMainFrame::ActiveProfile() {
-    CProfileWindow* window = ActiveWindow();
+    CProfileSubWindow* window = ActiveWindow();
     return window == nullptr ? nullptr : &window->Document().Profile();
 }
 
 bool CMainFrame::CommitActivePage() {
-    CProfileWindow* window = ActiveWindow();
+    CProfileSubWindow* window = ActiveWindow();
     return window == nullptr || window->View().CommitPendingEdit();
 }
 
@@ -392,7 +392,7 @@ void CMainFrame::AdoptNewDocument(std::unique_ptr<CProfileDocument> document) {
 }
 
 void CMainFrame::ActiveProfileReloaded() {
-    if (CProfileWindow* window = ActiveWindow()) {
+    if (CProfileSubWindow* window = ActiveWindow()) {
         window->View().Reload();
         window->UpdateCaption();
     }

@@ -21,7 +21,7 @@
 
 class CInstallation;
 class CMenuSet;
-class CProfileWindow;
+class CProfileSubWindow;
 class CVelmCPSDoc;
 class IShellDialogs;
 class IUserQuestions;
@@ -84,8 +84,8 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     // Recent-file entries as the File menu shows them (the placeholder when empty).
     const std::vector<QAction*>& RecentActions() const { return m_recentActions; }
 
-    std::vector<CProfileWindow*> ProfileWindows() const;
-    CProfileWindow* ActiveWindow() const;
+    std::vector<CProfileSubWindow*> ProfileWindows() const;
+    CProfileSubWindow* ActiveWindow() const;
     QString StatusPaneText(int pane) const;
     // Enabled and checked states, captions and the menu of the active window, as after idle.
     void UpdateCommandStates();
@@ -107,8 +107,8 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     void ShowMenuOfActiveWindow();
     void RebuildRecentMenu();
     void UpdateCableState();
-    CProfileWindow* AddWindow(std::unique_ptr<CVelmCPSDoc> document);
-    CProfileWindow* FindWindow(const std::string& path) const;
+    CProfileSubWindow* AddWindow(std::unique_ptr<CVelmCPSDoc> document);
+    CProfileSubWindow* FindWindow(const std::string& path) const;
     std::unique_ptr<CVelmCPSDoc> MakeDocument(std::unique_ptr<CProfileDocument> profile);
     std::string NextTitle();
 

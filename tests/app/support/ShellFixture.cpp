@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
 #include "common/ProductData.h"
 #include "core/StringTable.h"

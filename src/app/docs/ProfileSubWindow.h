@@ -9,13 +9,13 @@
 #include "app/docs/ProfileView.h"
 #include "app/docs/VelmCPSDoc.h"
 
-class CProfileWindow : public QMdiSubWindow {
+class CProfileSubWindow : public QMdiSubWindow {
     Q_OBJECT
 
   public:
-    CProfileWindow(std::unique_ptr<CVelmCPSDoc> document, const ProfileViewFactory& factory,
-                   QWidget* parent = nullptr);
-    ~CProfileWindow() override;
+    CProfileSubWindow(std::unique_ptr<CVelmCPSDoc> document, const ProfileViewFactory& factory,
+                      QWidget* parent = nullptr);
+    ~CProfileSubWindow() override;
 
     CVelmCPSDoc& Document() { return *m_document; }
     CProfileView& View() { return *m_view; }

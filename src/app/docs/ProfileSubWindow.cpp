@@ -1,9 +1,9 @@
-#include "app/docs/ProfileWindow.h"
+#include "app/docs/ProfileSubWindow.h"
 
 #include <QCloseEvent>
 
-CProfileWindow::CProfileWindow(std::unique_ptr<CVelmCPSDoc> document,
-                               const ProfileViewFactory& factory, QWidget* parent)
+CProfileSubWindow::CProfileSubWindow(std::unique_ptr<CVelmCPSDoc> document,
+                                     const ProfileViewFactory& factory, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_view(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     m_view = factory(*m_document, this);
@@ -12,9 +12,9 @@ CProfileWindow::CProfileWindow(std::unique_ptr<CVelmCPSDoc> document,
     UpdateCaption();
 }
 
-CProfileWindow::~CProfileWindow() = default;
+CProfileSubWindow::~CProfileSubWindow() = default;
 
-void CProfileWindow::UpdateCaption() {
+void CProfileSubWindow::UpdateCaption() {
     const QString caption = QString::fromStdString(m_document->DisplayName()) +
                             (m_document->IsModified() ? QStringLiteral(" *") : QString());
     if (windowTitle() != caption) {
@@ -22,7 +22,7 @@ void CProfileWindow::UpdateCaption() {
     }
 }
 
-void CProfileWindow::closeEvent(QCloseEvent* event) {
+void CProfileSubWindow::closeEvent(QCloseEvent* event) {
     if (!m_document->SaveModified()) {
         event->ignore();
         return;
