@@ -19,8 +19,5 @@ class CHelpSplitter : public QSplitter {
     void resized();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QSplitter::resizeEvent(event);
-        emit resized();
-    }
+    void resizeEvent(QResizeEvent* event) override;
 };
