@@ -77,8 +77,9 @@ QPixmap CTreeImageList::NumberedChannel(int index, bool disabled) const {
     font.setWeight(QFont::Medium);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    // Right-aligned in the part from 10 pixels right of the left edge, 4 pixels below the top.
-    const QRect area(10, 4, TreeIconArt::kIconWidth - 10, TreeIconArt::kIconHeight - 4);
+    // Right-aligned in the part from 10 pixels right of the left edge (inside the frame drawn
+    // there), 4 pixels below the top.
+    const QRect area(10, 4, TreeIconArt::kIconWidth - 12, TreeIconArt::kIconHeight - 4);
     painter.drawText(area, Qt::AlignRight | Qt::AlignTop, QString::number(index + 1));
     return icon;
 }

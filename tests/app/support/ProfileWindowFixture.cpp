@@ -1,6 +1,7 @@
 #include "support/ProfileWindowFixture.h"
 
 #include <QCoreApplication>
+#include <QInputDevice>
 #include <QTreeWidgetItemIterator>
 
 #include <fstream>
@@ -13,6 +14,10 @@
 namespace fs = std::filesystem;
 
 void CProfileWindowFixture::SetUp() {
+    // Qt's list of input devices must outlive the process's application object, which is a
+    // static that goes at exit and takes the devices of simulated mouse and key events with it;
+    // made first, the list goes last.
+    static_cast<void>(QInputDevice::devices());
     EnsureWidgetApplication();
     fs::copy(BuildProductDataPath(), m_install.Root(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
