@@ -129,3 +129,15 @@ inline constexpr uint32_t kMsgViewFileName = 5307;
 inline constexpr uint32_t kMsgViewNotSaved = 5308;
 inline constexpr uint32_t kMsgViewPagesLater = 5309;
 inline constexpr uint32_t kMsgFileNotOpened = 5310;
+// Navigation tree: node texts and the context menu.
+inline constexpr uint32_t kMsgTreeGeneralSettings = 167;
+inline constexpr uint32_t kMsgTreeButtons = 168;
+inline constexpr uint32_t kMsgTreeChannels = 169;
+inline constexpr uint32_t kMsgTreeScanList = 171;
+inline constexpr uint32_t kMsgTreeAudioSettings = 172;
+inline constexpr uint32_t kMsgTreeRfFrequency = 283;
+inline constexpr uint32_t kMsgTreeCustomizedTsq = 470;
+inline constexpr uint32_t kMsgTreeCustomizedCsq = 524;
+inline constexpr uint32_t kMsgMenuAdd = 356;
+inline constexpr uint32_t kMsgMenuDelete = 360;
+inline constexpr uint32_t kMsgMenuRename = 361;

@@ -1,0 +1,60 @@
+// Where a profile window gets its editing pages from. The window asks for the page of a tree
+// item (kind 0 to 9 and index, see app/tree/TreeItemValue.h), has it commit its pending edit
+// before the page is left or the profile is saved, written or reported, and hands it the ways
+// back to the window (CPageHost). An adapter over the page classes implements it; tests give
+// placeholder pages.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CProfileDocument;
+
+// What a page may ask of the window that shows it. Every member is set by the window.
+struct CPageHost {
+    // The focused control's help topic ("" when it has none): the help pane shows it when it is
+    // shown.
+    std::function<void(const std::string& topic)> showHelpTopic;
+    // The page changed the profile or asks for a change: the other views hear the hint
+    // (0x501: the tree adds a channel).
+    std::function<void(uint32_t hint)> updateViews;
+    // The page changed the profile.
+    std::function<void()> markModified;
+    // A channel was disabled or enabled: the tree redraws its channel icons.
+    std::function<void()> rebuildChannelIcons;
+    // The page took the focus or goes away: Add, Delete and Rename are no longer offered.
+    std::function<void()> clearEditFlags;
+    // The main menu's Add command on the channels overview: the tree adds a channel.
+    std::function<void()> addChannel;
+};
+
+struct CPageRequest {
+    int kind = 0;
+    // The channel (0-based) for kind 6, 0 otherwise.
+    int index = 0;
+    CProfileDocument* document = nullptr;
+    CPageHost host;
+};
+
+class IPageProvider {
+  public:
+    virtual ~IPageProvider() = default;
+
+    // A new page for the request, through its initial update (texts, visibility, data);
+    // nullptr when the kind has no page or the page could not be made (the person was told
+    // why). May raise CVelmCPSException.
+    virtual std::unique_ptr<QWidget> CreatePage(const CPageRequest& request, QWidget* parent) = 0;
+    // The page's pending edit goes through its rule; false when refused (it told the person).
+    virtual bool CommitPage(QWidget& page) = 0;
+    // Focus on the page's name field with its text selected (a channel just added).
+    virtual void SelectNameField(QWidget& page) = 0;
+    // A hint of another view of the profile (a renamed channel: 3 | 6 << 8 | index << 16).
+    virtual void UpdatePage(QWidget& page, uint32_t hint) {
+        static_cast<void>(page);
+        static_cast<void>(hint);
+    }
+};

@@ -1,0 +1,260 @@
+#include "app/profile/ProfileWindow.h"
+
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "app/UserQuestions.h"
+#include "app/profile/HelpSplitter.h"
+#include "app/profile/HelpView.h"
+#include "app/profile/PageProvider.h"
+#include "app/tree/TreeItemValue.h"
+#include "app/tree/VelmCPSTreeView.h"
+#include "core/VelmCPSException.h"
+#include "model/ProfileDocument.h"
+#include "startup/Installation.h"
+
+namespace {
+
+constexpr int kTreeWidth = 200;
+
+}  // namespace
+
+CProfileWindow::CProfileWindow(CProfileDocument& document, CInstallation& installation,
+                               IUserQuestions& questions, IPageProvider& pages, QWidget* parent)
+    : QWidget(parent),
+      m_document(document),
+      m_installation(installation),
+      m_questions(questions),
+      m_pages(pages),
+      m_helpShown(installation.Settings().IsContextHelpShown()) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_outer = new QSplitter(Qt::Horizontal, this);
+    m_outer->setChildrenCollapsible(false);
+    layout->addWidget(m_outer);
+
+    m_tree = new CVelmCPSTreeView(document, questions, *this, m_outer);
+    m_helpSplitter = new CHelpSplitter(m_outer);
+    m_pageArea = new QWidget(m_helpSplitter);
+    m_pageLayout = new QVBoxLayout(m_pageArea);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_help = new CHelpView(m_helpSplitter);
+    m_helpSplitter->addWidget(m_pageArea);
+    m_helpSplitter->addWidget(m_help);
+    m_helpSplitter->setCollapsible(0, true);
+    m_helpSplitter->setCollapsible(1, false);
+    m_helpSplitter->setStretchFactor(0, 1);
+    m_helpSplitter->setStretchFactor(1, 0);
+    m_help->setVisible(m_helpShown);
+    m_outer->addWidget(m_tree);
+    m_outer->addWidget(m_helpSplitter);
+    m_outer->setStretchFactor(0, 0);
+    m_outer->setStretchFactor(1, 1);
+    m_outer->setSizes({kTreeWidth, kTreeWidth * 3});
+
+    connect(m_helpSplitter, &CHelpSplitter::resized, this, &CProfileWindow::OnHelpSplitterResized);
+    connect(m_helpSplitter, &QSplitter::splitterMoved, this, &CProfileWindow::OnBarDragged);
+    connect(m_help, &CHelpView::focusGained, this, [this] { SetEditFlags(CEditFlags{}); });
+
+    m_tree->Build();
+    m_tree->setFocus();
+}
+
+CProfileWindow::~CProfileWindow() = default;
+
+bool CProfileWindow::CommitCurrentPage() {
+    if (!m_tree->CommitLabelEdit()) {
+        return false;
+    }
+    try {
+        return CommitPage();
+    } catch (CVelmCPSException& error) {
+        m_questions.ShowMessage(error.UserText());
+        return false;
+    }
+}
+
+bool CProfileWindow::CommitPage() {
+    return m_page == nullptr || m_pages.CommitPage(*m_page);
+}
+
+void CProfileWindow::Rebuild() {
+    m_tree->Build();
+    m_tree->setFocus();
+}
+
+bool CProfileWindow::ShowPage(uint32_t itemValue) {
+    const int kind = ItemKind(itemValue);
+    if (kind < 0 || kind >= PageKind::kCount) {
+        return false;
+    }
+    m_pageKind = kind;
+    m_pageIndex = ItemIndex(itemValue);
+    DropPage();
+
+    const uint64_t generation = ++m_pageGeneration;
+    CPageRequest request;
+    request.kind = kind;
+    request.index = m_pageIndex;
+    request.document = &m_document;
+    const auto current = [this, generation] { return generation == m_pageGeneration; };
+    request.host.showHelpTopic = [this, current](const std::string& topic) {
+        if (current()) {
+            ShowHelpTopic(topic);
+        }
+    };
+    request.host.updateViews = [this](uint32_t hint) { OnPageHint(hint); };
+    request.host.markModified = [this] { MarkModified(); };
+    request.host.rebuildChannelIcons = [this] { m_tree->RebuildChannelIcons(); };
+    request.host.clearEditFlags = [this, current] {
+        if (current()) {
+            SetEditFlags(CEditFlags{});
+        }
+    };
+    request.host.addChannel = [this] { m_tree->AddNewItem(MakeItemValue(PageKind::kChannels)); };
+
+    std::unique_ptr<QWidget> page;
+    try {
+        page = m_pages.CreatePage(request, m_pageArea);
+    } catch (CVelmCPSException& error) {
+        m_questions.ShowMessage(error.UserText());
+    }
+    if (m_helpShown) {
+        m_help->ShowBlank();
+    }
+    if (page == nullptr) {
+        return false;
+    }
+    m_page = page.release();
+    m_pageLayout->addWidget(m_page);
+    m_page->show();
+    m_tree->setFocus();
+    return true;
+}
+
+void CProfileWindow::DropPage() {
+    if (m_page == nullptr) {
+        return;
+    }
+    // The page may be the caller (its button asked for a channel): it goes once its event ends.
+    QWidget* old = m_page;
+    m_page = nullptr;
+    old->hide();
+    m_pageLayout->removeWidget(old);
+    old->deleteLater();
+}
+
+void CProfileWindow::AddChannel() {
+    m_tree->AddNewItem(m_tree->CurrentValue());
+}
+
+void CProfileWindow::DeleteChannel() {
+    m_tree->DelItem(m_tree->CurrentValue());
+}
+
+void CProfileWindow::RenameChannel() {
+    m_tree->StartRename();
+}
+
+void CProfileWindow::MarkModified() {
+    m_document.SetModified(true);
+    emit documentModified();
+}
+
+void CProfileWindow::UpdateOtherViews(uint32_t hint) {
+    if (m_page != nullptr) {
+        m_pages.UpdatePage(*m_page, hint);
+    }
+    emit viewsUpdated(hint);
+}
+
+void CProfileWindow::OnPageHint(uint32_t hint) {
+    m_tree->OnUpdateHint(hint);
+    emit viewsUpdated(hint);
+}
+
+void CProfileWindow::ApplyUpdateHint(uint32_t hint) {
+    m_tree->SyncChannels();
+    if (m_page != nullptr) {
+        m_pages.UpdatePage(*m_page, hint);
+    }
+}
+
+void CProfileWindow::PostSelectNameField() {
+    QPointer<QWidget> page = m_page;
+    QMetaObject::invokeMethod(
+        this,
+        [this, page] {
+            if (page != nullptr && page == m_page) {
+                m_pages.SelectNameField(*page);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void CProfileWindow::SetEditFlags(const CEditFlags& flags) {
+    const bool changed = !(flags == m_flags);
+    m_flags = flags;
+    if (changed) {
+        emit editFlagsChanged(m_flags);
+    }
+}
+
+void CProfileWindow::ShowHelpTopic(const std::string& topic) {
+    if (!m_helpShown) {
+        return;
+    }
+    m_help->SetHelpFolder(QString::fromStdString(
+        m_installation.Settings().GetHelpFilePath(m_installation.CurrentLanguage())));
+    m_help->ShowTopic(topic);
+}
+
+void CProfileWindow::SetHelpPaneShown(bool shown) {
+    m_tree->setFocus();
+    if (shown == m_helpShown) {
+        return;
+    }
+    m_helpShown = shown;
+    m_installation.Settings().SetShowContextHelp(shown);
+    if (shown) {
+        m_help->ShowBlank();
+        m_help->show();
+        ApplyHelpRows(m_heights.ForHeight(m_helpSplitter->RowsHeight()));
+    } else {
+        m_help->hide();
+    }
+    emit helpPaneShownChanged(shown);
+}
+
+void CProfileWindow::ApplyHelpRows(const CHelpPaneHeights::Rows& rows) {
+    m_helpSplitter->setSizes({rows.page, rows.help});
+}
+
+void CProfileWindow::OnHelpSplitterResized() {
+    if (!m_helpShown) {
+        return;
+    }
+    ApplyHelpRows(m_heights.OnSize(m_helpSplitter->RowsHeight(),
+                                   IsMaximized() ? CHelpPaneHeights::SizeType::Maximized
+                                                 : CHelpPaneHeights::SizeType::Restored));
+}
+
+void CProfileWindow::OnBarDragged() {
+    if (m_helpShown) {
+        m_heights.OnBarDragged(m_helpSplitter->RowsHeight(), m_helpSplitter->sizes().value(0));
+    }
+}
+
+bool CProfileWindow::IsMaximized() const {
+    for (const QWidget* widget = this; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->windowState() & Qt::WindowMaximized) {
+            return true;
+        }
+        if (widget->isWindow() || qobject_cast<const QMdiSubWindow*>(widget) != nullptr) {
+            break;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,43 @@
+#include "app/tree/GuardedSelectionModel.h"
+
+#include <utility>
+
+CGuardedSelectionModel::CGuardedSelectionModel(QAbstractItemModel* model, MayChange mayChange,
+                                               QObject* parent)
+    : QItemSelectionModel(model, parent), m_mayChange(std::move(mayChange)) {}
+
+void CGuardedSelectionModel::setCurrentIndex(const QModelIndex& index,
+                                             QItemSelectionModel::SelectionFlags command) {
+    if (index != currentIndex() && m_mayChange && !m_mayChange(index)) {
+        return;
+    }
+    m_changingCurrent = true;
+    QItemSelectionModel::setCurrentIndex(index, command);
+    m_changingCurrent = false;
+}
+
+void CGuardedSelectionModel::select(const QModelIndex& index,
+                                    QItemSelectionModel::SelectionFlags command) {
+    select(QItemSelection(index, index), command);
+}
+
+void CGuardedSelectionModel::select(const QItemSelection& selection,
+                                    QItemSelectionModel::SelectionFlags command) {
+    if (!m_changingCurrent && SelectsOtherThanCurrent(selection, command)) {
+        return;
+    }
+    QItemSelectionModel::select(selection, command);
+}
+
+bool CGuardedSelectionModel::SelectsOtherThanCurrent(
+    const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) const {
+    if (!(command & QItemSelectionModel::Select)) {
+        return false;
+    }
+    for (const QModelIndex& index : selection.indexes()) {
+        if (index.isValid() && index != currentIndex()) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,59 @@
+// The value every navigation tree item carries, and the hints the views of one profile send
+// each other. An item value holds the page kind in its low 16 bits and the index within that
+// kind (the channel number minus 1 for a channel, 0 otherwise) in its high 16 bits. A hint holds
+// an action in its low byte, a page kind in its second byte and an index in its high 16 bits.
+#pragma once
+
+#include <cstdint>
+
+namespace PageKind {
+inline constexpr int kRadioInfo = 0;
+inline constexpr int kGeneralSettings = 1;
+inline constexpr int kAudioSettings = 2;
+inline constexpr int kButtons = 3;
+inline constexpr int kFrequencies = 4;
+inline constexpr int kChannels = 5;
+inline constexpr int kChannel = 6;
+inline constexpr int kScanList = 7;
+inline constexpr int kCustomizedTsq = 8;
+inline constexpr int kCustomizedCsq = 9;
+inline constexpr int kCount = 10;
+}  // namespace PageKind
+
+constexpr uint32_t MakeItemValue(int kind, int index = 0) {
+    return (static_cast<uint32_t>(index) << 16) | (static_cast<uint32_t>(kind) & 0xFFFFu);
+}
+constexpr int ItemKind(uint32_t value) {
+    return static_cast<int>(value & 0xFFFFu);
+}
+constexpr int ItemIndex(uint32_t value) {
+    return static_cast<int>(value >> 16);
+}
+
+namespace ViewHint {
+// Actions of a hint's low byte.
+inline constexpr int kAdd = 1;
+inline constexpr int kRename = 3;
+}  // namespace ViewHint
+
+constexpr uint32_t MakeHint(int action, int kind, int index = 0) {
+    return (static_cast<uint32_t>(index) << 16) | ((static_cast<uint32_t>(kind) & 0xFFu) << 8) |
+           (static_cast<uint32_t>(action) & 0xFFu);
+}
+constexpr int HintAction(uint32_t hint) {
+    return static_cast<int>(hint & 0xFFu);
+}
+constexpr int HintKind(uint32_t hint) {
+    return static_cast<int>((hint >> 8) & 0xFFu);
+}
+constexpr int HintIndex(uint32_t hint) {
+    return static_cast<int>(hint >> 16);
+}
+
+// The channels overview's Add button: the tree adds a channel (0x501).
+inline constexpr uint32_t kHintAddChannel = MakeHint(ViewHint::kAdd, PageKind::kChannels);
+// The tree renamed channel index.
+constexpr uint32_t ChannelRenamedHint(int index) {
+    return MakeHint(ViewHint::kRename, PageKind::kChannel, index);
+}
+static_assert(kHintAddChannel == 0x501);

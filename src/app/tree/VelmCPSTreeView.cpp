@@ -1,0 +1,507 @@
+#include "app/tree/VelmCPSTreeView.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "app/UserQuestions.h"
+#include "app/tree/GuardedSelectionModel.h"
+#include "app/tree/TreeHost.h"
+#include "app/tree/TreeItemDelegate.h"
+#include "app/tree/TreeItemValue.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "model/DataItem.h"
+#include "model/ProfileChecks.h"
+#include "model/ProfileDocument.h"
+
+namespace {
+
+// The context of a rule call repeated after the person answered yes.
+constexpr int kContextYes = 6;
+
+QString Text(uint32_t id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+QString ChannelName(const CDataItem& channel) {
+    return channel.GetAttributeValue("name").toString();
+}
+
+int UsedChannelCount(const CDataItem& root) {
+    const int declared = root.Child("setting").GetAttributeValue("numberChannels").toInt();
+    return std::clamp(declared, 0, root.Child("channels").GetChildCount());
+}
+
+}  // namespace
+
+CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& questions,
+                                   ITreeHost& host, QWidget* parent)
+    : QTreeWidget(parent),
+      m_document(document),
+      m_questions(questions),
+      m_host(host),
+      m_menuRunner([](QMenu& menu, const QPoint& at) { menu.exec(at); }) {
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setIconSize(QSize(25, 20));
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    QPalette white = palette();
+    white.setColor(QPalette::Base, Qt::white);
+    setPalette(white);
+    m_delegate = new CTreeItemDelegate(
+        [this](const QModelIndex& index, const QString& text) { OnEditEnd(index, text); }, this);
+    setItemDelegate(m_delegate);
+    QItemSelectionModel* old = selectionModel();
+    auto* guarded = new CGuardedSelectionModel(
+        model(), [this](const QModelIndex&) { return MayLeaveCurrent(); }, this);
+    setSelectionModel(guarded);
+    delete old;
+    connect(guarded, &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) { OnCurrentChanged(itemFromIndex(current)); });
+}
+
+CVelmCPSTreeView::~CVelmCPSTreeView() = default;
+
+void CVelmCPSTreeView::Build() {
+    m_ready = false;
+    clear();
+    m_channelsNode = nullptr;
+    try {
+        const CDataItem root = m_document.RootItem();
+        const CDataItem limit = root.Child("limit");
+        m_images.Build(DisabledChannels(true));
+
+        QTreeWidgetItem* radio =
+            AddItem(nullptr, Text(kMsgTreeRootText), MakeItemValue(PageKind::kRadioInfo), 0);
+        const std::pair<int, uint32_t> pages[] = {
+            {PageKind::kGeneralSettings, kMsgTreeGeneralSettings},
+            {PageKind::kAudioSettings, kMsgTreeAudioSettings},
+            {PageKind::kButtons, kMsgTreeButtons},
+            {PageKind::kFrequencies, kMsgTreeRfFrequency},
+            {PageKind::kChannels, kMsgTreeChannels}};
+        for (const auto& [kind, text] : pages) {
+            QTreeWidgetItem* item =
+                AddItem(radio, Text(text), MakeItemValue(kind), CTreeImageList::PageImage(kind));
+            if (kind == PageKind::kChannels) {
+                m_channelsNode = item;
+            }
+        }
+        const CDataItem channels = root.Child("channels");
+        for (int i = 0, n = UsedChannelCount(root); i < n; ++i) {
+            AddItem(m_channelsNode, ChannelName(channels.Child(i)),
+                    MakeItemValue(PageKind::kChannel, i), CTreeImageList::ChannelImage(i));
+        }
+        const int maxCodes = limit.GetAttributeValue("maxCodes").toInt();
+        const std::pair<int, bool> optional[] = {
+            {PageKind::kScanList, !limit.GetAttributeValue("disable_scan_mode").toBool()},
+            {PageKind::kCustomizedTsq, maxCodes > 122},
+            {PageKind::kCustomizedCsq, maxCodes > 213}};
+        const uint32_t optionalTexts[] = {kMsgTreeScanList, kMsgTreeCustomizedTsq,
+                                          kMsgTreeCustomizedCsq};
+        for (size_t i = 0; i < std::size(optional); ++i) {
+            if (optional[i].second) {
+                const int kind = optional[i].first;
+                AddItem(radio, Text(optionalTexts[i]), MakeItemValue(kind),
+                        CTreeImageList::PageImage(kind));
+            }
+        }
+        setCurrentItem(radio);
+        m_host.ShowPage(MakeItemValue(PageKind::kRadioInfo));
+        m_ready = true;
+        if (!AreChannelFrequenciesInLimit(root)) {
+            ShowId(kMsgChannelFrequencyOutOfRange);
+        }
+        expandAll();
+        scrollToItem(radio);
+    } catch (CVelmCPSException& error) {
+        m_ready = true;
+        Show(error);
+    }
+    if (hasFocus()) {
+        ComputeEditFlags();
+    }
+}
+
+uint32_t CVelmCPSTreeView::ValueOf(const QTreeWidgetItem* item) {
+    return item == nullptr ? 0u : item->data(0, kValueRole).toUInt();
+}
+
+uint32_t CVelmCPSTreeView::CurrentValue() const {
+    return ValueOf(currentItem());
+}
+
+QTreeWidgetItem* CVelmCPSTreeView::AddItem(QTreeWidgetItem* parent, const QString& text,
+                                           uint32_t value, int image) {
+    auto* item = parent == nullptr ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parent);
+    item->setText(0, text);
+    item->setData(0, kValueRole, value);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (ItemKind(value) == PageKind::kChannel) {
+        flags |= Qt::ItemIsEditable;
+    }
+    item->setFlags(flags);
+    SetImage(item, image);
+    return item;
+}
+
+void CVelmCPSTreeView::SetImage(QTreeWidgetItem* item, int image) {
+    item->setData(0, kImageRole, image);
+    item->setIcon(0, m_images.Icon(image));
+}
+
+void CVelmCPSTreeView::ApplyImages() {
+    for (QTreeWidgetItemIterator it(this); *it != nullptr; ++it) {
+        (*it)->setIcon(0, m_images.Icon((*it)->data(0, kImageRole).toInt()));
+    }
+    viewport()->update();
+}
+
+std::vector<bool> CVelmCPSTreeView::DisabledChannels(bool honourEnableFlag) const {
+    const CDataItem root = m_document.RootItem();
+    const CDataItem channels = root.Child("channels");
+    std::vector<bool> disabled(static_cast<size_t>(channels.GetChildCount()), false);
+    if (honourEnableFlag &&
+        !root.Child("limit").GetAttributeValue("disable_channel_enable").toBool()) {
+        return disabled;
+    }
+    for (size_t i = 0; i < disabled.size(); ++i) {
+        disabled[i] =
+            channels.Child(static_cast<int>(i)).GetAttributeValue("disable_channel").toBool();
+    }
+    return disabled;
+}
+
+void CVelmCPSTreeView::RebuildChannelIcons() {
+    try {
+        m_images.Build(DisabledChannels(false));
+    } catch (CVelmCPSException& error) {
+        Show(error);
+        return;
+    }
+    ApplyImages();
+}
+
+bool CVelmCPSTreeView::MayLeaveCurrent() {
+    if (!m_ready) {
+        return true;
+    }
+    try {
+        return m_host.CommitPage();
+    } catch (CVelmCPSException& error) {
+        Show(error);
+        return true;
+    }
+}
+
+void CVelmCPSTreeView::OnCurrentChanged(QTreeWidgetItem* current) {
+    if (!m_ready || current == nullptr) {
+        return;
+    }
+    m_host.ShowPage(ValueOf(current));
+    ComputeEditFlags();
+}
+
+void CVelmCPSTreeView::ComputeEditFlags() {
+    CEditFlags flags;
+    const uint32_t value = CurrentValue();
+    try {
+        const CDataItem channels = m_document.RootItem().Child("channels");
+        if (currentItem() != nullptr && ItemKind(value) == PageKind::kChannels) {
+            flags.addAllowed = channels.CanAddChild();
+        } else if (currentItem() != nullptr && ItemKind(value) == PageKind::kChannel) {
+            flags.renameAllowed = true;
+            flags.deleteAllowed = channels.Child(ItemIndex(value)).CanDeleteChild();
+        }
+    } catch (CVelmCPSException& error) {
+        Show(error);
+    }
+    SetEditFlags(flags);
+}
+
+void CVelmCPSTreeView::ClearEditFlags() {
+    SetEditFlags(CEditFlags{});
+}
+
+void CVelmCPSTreeView::SetEditFlags(const CEditFlags& flags) {
+    m_flags = flags;
+    m_host.SetEditFlags(flags);
+}
+
+void CVelmCPSTreeView::AddNewItem(uint32_t itemValue) {
+    if (ItemKind(itemValue) != PageKind::kChannels || m_channelsNode == nullptr) {
+        return;
+    }
+    try {
+        const CDataItem root = m_document.RootItem();
+        CDataItem channels = root.Child("channels");
+        if (!channels.CanAddChild()) {
+            return;
+        }
+        CDataItem added;
+        channels.AddNewChild(added);
+        if (added.IsNull()) {
+            return;
+        }
+        const int n = root.Child("setting").GetAttributeValue("numberChannels").toInt();
+        if (CTreeImageList::ChannelImage(n - 1) >= m_images.Count()) {
+            m_images.Build(DisabledChannels(false));
+            ApplyImages();
+        }
+        QTreeWidgetItem* item =
+            AddItem(m_channelsNode, ChannelName(added), MakeItemValue(PageKind::kChannel, n - 1),
+                    CTreeImageList::ChannelImage(n - 1));
+        m_host.MarkModified();
+        ComputeEditFlags();
+        setCurrentItem(item);
+        if (currentItem() == item) {
+            scrollToItem(item);
+            m_host.PostSelectNameField();
+        }
+    } catch (CVelmCPSException& error) {
+        Show(error);
+    }
+}
+
+void CVelmCPSTreeView::DelItem(uint32_t itemValue) {
+    if (ItemKind(itemValue) != PageKind::kChannel || m_channelsNode == nullptr) {
+        return;
+    }
+    const int index = ItemIndex(itemValue);
+    try {
+        const CDataItem root = m_document.RootItem();
+        CDataItem channels = root.Child("channels");
+        const CDataItem channel = channels.Child(index);
+        const bool keepsAnEnabled = GetEnabledChannelCount(root) > 1 ||
+                                    channel.GetAttributeValue("disable_channel").toBool();
+        if (!keepsAnEnabled || !channel.CanDeleteChild()) {
+            ShowId(kMsgLastChannel);
+            return;
+        }
+        int message = 0;
+        int style = 0;
+        int result = channels.RemoveChildByIndex(index, message, 0, style);
+        if (result == 2) {
+            if (!m_questions.AskYesNo(LoadString(kMsgDeletePresetChannel))) {
+                return;
+            }
+            result = channels.RemoveChildByIndex(index, message, kContextYes, style);
+        }
+        if (result != 0) {
+            // A refusal names its reason.
+            if (result == 1 && message != 0) {
+                ShowId(message);
+            }
+            return;
+        }
+        RefreshTreeNode(m_channelsNode, channels,
+                        root.Child("setting").GetAttributeValue("numberChannels").toInt());
+        m_host.ShowPage(CurrentValue());
+        m_host.MarkModified();
+        RebuildChannelIcons();
+        ComputeEditFlags();
+    } catch (CVelmCPSException& error) {
+        Show(error);
+    }
+}
+
+void CVelmCPSTreeView::RefreshTreeNode(QTreeWidgetItem* node, const CDataItem& channels,
+                                       int count) {
+    if (node == nullptr) {
+        return;
+    }
+    m_ready = false;
+    try {
+        for (int i = 0; i < node->childCount() && i < count; ++i) {
+            QTreeWidgetItem* item = node->child(i);
+            const QString name = ChannelName(channels.Child(i));
+            if (item->text(0) != name) {
+                item->setText(0, name);
+            }
+            item->setData(0, kValueRole, MakeItemValue(PageKind::kChannel, i));
+        }
+        while (node->childCount() > std::max(count, 0)) {
+            delete node->takeChild(node->childCount() - 1);
+        }
+    } catch (CVelmCPSException&) {
+        m_ready = true;
+        throw;
+    }
+    m_ready = true;
+}
+
+void CVelmCPSTreeView::SyncChannels() {
+    if (m_channelsNode == nullptr) {
+        return;
+    }
+    try {
+        const CDataItem root = m_document.RootItem();
+        const CDataItem channels = root.Child("channels");
+        const int count = UsedChannelCount(root);
+        RefreshTreeNode(m_channelsNode, channels, count);
+        m_ready = false;
+        for (int i = m_channelsNode->childCount(); i < count; ++i) {
+            AddItem(m_channelsNode, ChannelName(channels.Child(i)),
+                    MakeItemValue(PageKind::kChannel, i), CTreeImageList::ChannelImage(i));
+        }
+        m_ready = true;
+    } catch (CVelmCPSException& error) {
+        m_ready = true;
+        Show(error);
+    }
+    RebuildChannelIcons();
+}
+
+void CVelmCPSTreeView::OnUpdateHint(uint32_t hint) {
+    if (HintAction(hint) == ViewHint::kAdd && HintKind(hint) == PageKind::kChannels) {
+        AddNewItem(MakeItemValue(PageKind::kChannels));
+    }
+}
+
+void CVelmCPSTreeView::StartRename() {
+    QTreeWidgetItem* item = currentItem();
+    if (item != nullptr && ItemKind(ValueOf(item)) == PageKind::kChannel) {
+        editItem(item);
+    }
+}
+
+bool CVelmCPSTreeView::IsEditingLabel() const {
+    return m_delegate->OpenEditor() != nullptr;
+}
+
+bool CVelmCPSTreeView::CommitLabelEdit() {
+    QLineEdit* editor = m_delegate->OpenEditor();
+    if (editor == nullptr) {
+        return true;
+    }
+    QTreeWidgetItem* item = itemFromIndex(m_delegate->EditedIndex());
+    if (item == nullptr) {
+        return true;
+    }
+    if (!Rename(item, editor->text())) {
+        m_renameGuard = false;
+        return false;
+    }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void CVelmCPSTreeView::OnEditEnd(const QModelIndex& index, const QString& text) {
+    if (!m_renameGuard) {
+        m_renameGuard = true;
+        return;
+    }
+    if (QTreeWidgetItem* item = itemFromIndex(index); item != nullptr) {
+        Rename(item, text);
+    }
+}
+
+bool CVelmCPSTreeView::Rename(QTreeWidgetItem* item, const QString& text) {
+    const QString name = text.trimmed();
+    const uint32_t value = ValueOf(item);
+    if (name.isEmpty() || ItemKind(value) != PageKind::kChannel) {
+        return true;
+    }
+    const int index = ItemIndex(value);
+    try {
+        CDataItem channel = m_document.RootItem().Child("channels").Child(index);
+        int message = 0;
+        int style = 0;
+        int result = channel.SetAttributeValue("name", name, message, 0, style);
+        if (result == 2 && m_questions.AskYesNo(LoadString(static_cast<uint32_t>(message)))) {
+            result = channel.SetAttributeValue("name", name, message, kContextYes, style);
+        }
+        if (result != 0) {
+            if (result == 1 && message != 0) {
+                ShowId(message);
+            }
+            return false;
+        }
+        item->setText(0, ChannelName(channel));
+        m_host.MarkModified();
+        m_host.UpdateOtherViews(ChannelRenamedHint(index));
+        return true;
+    } catch (CVelmCPSException& error) {
+        Show(error);
+        return false;
+    }
+}
+
+std::unique_ptr<QMenu> CVelmCPSTreeView::MakeContextMenu() {
+    auto menu = std::make_unique<QMenu>(this);
+    QAction* add = menu->addAction(Text(kMsgMenuAdd));
+    add->setEnabled(m_flags.addAllowed);
+    connect(add, &QAction::triggered, this, [this] { AddNewItem(CurrentValue()); });
+    QAction* remove = menu->addAction(Text(kMsgMenuDelete));
+    remove->setEnabled(m_flags.deleteAllowed);
+    connect(remove, &QAction::triggered, this, [this] { DelItem(CurrentValue()); });
+    QAction* rename = menu->addAction(Text(kMsgMenuRename));
+    rename->setEnabled(m_flags.renameAllowed);
+    connect(rename, &QAction::triggered, this, [this] { StartRename(); });
+    return menu;
+}
+
+bool CVelmCPSTreeView::OnIconOrLabel(const QTreeWidgetItem* item, const QPoint& pos) const {
+    const QRect cell = visualItemRect(item);
+    // Icon, label and the style's margins around them; the rest of the row is blank.
+    const int width = iconSize().width() + fontMetrics().horizontalAdvance(item->text(0)) + 12;
+    return cell.contains(pos) && pos.x() < cell.left() + width;
+}
+
+void CVelmCPSTreeView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+        DelItem(CurrentValue());
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CVelmCPSTreeView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    QTreeWidgetItem* item = itemAt(pos);
+    if (item == nullptr || !OnIconOrLabel(item, pos)) {
+        return;
+    }
+    setCurrentItem(item);
+    if (currentItem() != item) {
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+    ComputeEditFlags();
+    std::unique_ptr<QMenu> menu = MakeContextMenu();
+    m_menuRunner(*menu, event->globalPosition().toPoint());
+}
+
+void CVelmCPSTreeView::focusInEvent(QFocusEvent* event) {
+    QTreeWidget::focusInEvent(event);
+    ComputeEditFlags();
+}
+
+void CVelmCPSTreeView::focusOutEvent(QFocusEvent* event) {
+    QTreeWidget::focusOutEvent(event);
+    ClearEditFlags();
+}
+
+void CVelmCPSTreeView::Show(const CVelmCPSException& error) {
+    m_questions.ShowMessage(error.UserText());
+}
+
+void CVelmCPSTreeView::ShowId(int messageId) {
+    m_questions.ShowMessage(LoadString(static_cast<uint32_t>(messageId)));
+}
