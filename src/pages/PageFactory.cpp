@@ -1,0 +1,17 @@
+#include "pages/PageFactory.h"
+
+#include "pages/PageKinds.h"
+#include "pages/RadioInfoView.h"
+
+std::unique_ptr<CBaseView> CreatePage(int pageKind, SPageContext& context, QWidget* parent) {
+    std::unique_ptr<CBaseView> page;
+    switch (static_cast<EPageKind>(pageKind)) {
+        case EPageKind::RadioInfo:
+            page = std::make_unique<CRadioInfoView>(context, parent);
+            break;
+        default:
+            return nullptr;
+    }
+    page->StartUp();
+    return page;
+}
