@@ -1,5 +1,6 @@
 #include "pages/PageFactory.h"
 
+#include "pages/AudioSettingView.h"
 #include "pages/PageKinds.h"
 #include "pages/RadioInfoView.h"
 #include "pages/SettingView.h"
@@ -12,6 +13,9 @@ std::unique_ptr<CBaseView> CreatePage(int pageKind, SPageContext& context, QWidg
             break;
         case EPageKind::Settings:
             page = std::make_unique<CSettingView>(context, parent);
+            break;
+        case EPageKind::AudioSettings:
+            page = std::make_unique<CAudioSettingView>(context, parent);
             break;
         default:
             return nullptr;
