@@ -4,7 +4,8 @@
 
 #include <memory>
 
-class CBaseView;
+#include "pages/BaseView.h"
+
 class QWidget;
 struct SPageContext;
 
