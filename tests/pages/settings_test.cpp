@@ -97,13 +97,13 @@ TEST(SettingView, LoadsTheStoredValues) {
     fixture.SetRaw("setting", "timeoutTimer", "180");
     fixture.SetRaw("setting", "reverseBurst", "7");
     fixture.SetRaw("setting", "backlight_enabled", "0");
-    fixture.SetRaw("setting", "rep_hangtime", "12");
+    fixture.SetRaw("setting", "powerupString", "FLEET 7");
     fixture.SetRaw("setting", "password", "4321");
     auto page = SettingsPage(fixture);
     EXPECT_EQ(Position(*page, 1026), 2);
     EXPECT_EQ(Position(*page, 1028), 1);
     EXPECT_EQ(Position(*page, 1060), 0);
-    EXPECT_EQ(Text(*page, kHangtime), "12");
+    EXPECT_EQ(Text(*page, kPowerUpText), "FLEET 7");
     EXPECT_EQ(Text(*page, kSettingPasswordEditId), "4321");
     EXPECT_EQ(Text(*page, kSettingConfirmPasswordEditId), "4321");
     EXPECT_FALSE(fixture.Document().IsModified());
@@ -154,32 +154,52 @@ TEST(SettingView, RefusedTextsKeepThePageUntilCorrected) {
         QString typed;
         uint32_t message;
         const char* attribute;
+        CSettingView::EField field;
     };
     const std::vector<SCase> cases = {
-        {kPowerUpText, "hallo", 280, "powerupString"},
-        {kStationId, "WQ-1", 491, "stationID"},
-        {kHangtime, "51", 492, "rep_hangtime"},
-        {kLowBattery, "256", 506, "low_battery_tx"},
+        {kPowerUpText, "hallo", 280, "powerupString", CSettingView::EField::PowerUp},
+        {kStationId, "WQ-1", 491, "stationID", CSettingView::EField::StationId},
+        {kHangtime, "51", 492, "rep_hangtime", CSettingView::EField::Hangtime},
+        {kLowBattery, "256", 506, "low_battery_tx", CSettingView::EField::LowBattery},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.attribute);
         CPageFixture fixture("WVD51922");
         auto page = SettingsPage(fixture);
-        ShowActive(*page);
         const std::string before = fixture.StoredText("setting", test.attribute);
-        FocusOn(page->Control(test.control));
         TypeInto(page->Control(test.control), test.typed);
-        // Leaving the field for another control of the page writes it.
-        FocusOn(page->Control(1026));
+        EXPECT_FALSE(page->CommitPendingEdit());
         EXPECT_EQ(fixture.Messages().Texts(), std::vector<std::string>{LoadString(test.message)});
         EXPECT_EQ(fixture.StoredText("setting", test.attribute), before);
         EXPECT_EQ(Text(*page, test.control), test.typed) << "kept for correction";
-        EXPECT_EQ(QApplication::focusWidget(), page->Control(test.control)) << "selected again";
-        EXPECT_FALSE(page->CommitPendingEdit());
+        EXPECT_TRUE(page->IsPending(test.field));
         TypeInto(page->Control(test.control), "1");
         EXPECT_TRUE(page->CommitPendingEdit());
         EXPECT_EQ(fixture.StoredText("setting", test.attribute), "1");
     }
+}
+
+TEST(SettingView, LeavingARefusedFieldSelectsItAgain) {
+    CPageFixture fixture("WVD51922");
+    auto page = SettingsPage(fixture);
+    ShowActive(*page);
+    QWidget* powerUp = page->Control(kPowerUpText);
+    FocusOn(powerUp);
+    TypeInto(powerUp, "hallo");
+    // Leaving the field for another control of the page writes it.
+    FocusOn(page->Control(1026));
+    EXPECT_EQ(fixture.Messages().Texts(), std::vector<std::string>{LoadString(280)});
+    EXPECT_EQ(fixture.StoredText("setting", "powerupString"), "");
+    EXPECT_EQ(QApplication::focusWidget(), powerUp) << "selected again";
+    EXPECT_EQ(qobject_cast<QLineEdit*>(powerUp)->selectedText(), "hallo");
+    // Leaving for another window leaves it pending, without a message.
+    fixture.Messages().shown.clear();
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    FocusOn(&elsewhere);
+    EXPECT_TRUE(fixture.Messages().shown.empty());
+    EXPECT_TRUE(page->IsPending(CSettingView::EField::PowerUp));
 }
 
 TEST(SettingView, PasswordBoxes) {
