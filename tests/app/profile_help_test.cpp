@@ -142,7 +142,7 @@ TEST_F(HelpPane, ShowsTheFocusedControlsTopicAndBlankForAnyFailure) {
     EXPECT_EQ(help.contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_EQ(help.Address(), CHelpView::BlankAddress());
 
-    m_pages.host.showHelpTopic("window_test_channel.htm#name");
+    m_pages.host.showHelpTopic("topics/window_test_channel.html#name");
     EXPECT_TRUE(help.toPlainText().contains("Up to eight characters."));
     EXPECT_EQ(help.Address().fileName(), "window_test_channel.html");
     EXPECT_EQ(help.Address().fragment(), "name");
@@ -152,14 +152,14 @@ TEST_F(HelpPane, ShowsTheFocusedControlsTopicAndBlankForAnyFailure) {
         const char* why;
     };
     const Case failures[] = {
-        {"no_such_topic", "no file"},
+        {"topics/no_such_topic.html", "no file"},
         {"", "no topic"},
         {"../../../lib/Region.stv", "outside the topics"},
         {"/etc/hostname", "an absolute path"},
     };
     for (const Case& c : failures) {
         SCOPED_TRACE(c.why);
-        m_pages.host.showHelpTopic("window_test_scan");
+        m_pages.host.showHelpTopic("topics/window_test_scan.html");
         ASSERT_TRUE(help.toPlainText().contains("Scan list."));
         m_pages.host.showHelpTopic(c.topic);
         EXPECT_EQ(help.Address(), CHelpView::BlankAddress());
@@ -167,12 +167,12 @@ TEST_F(HelpPane, ShowsTheFocusedControlsTopicAndBlankForAnyFailure) {
     }
 
     // A link that leaves the help folder leaves the pane blank too.
-    m_pages.host.showHelpTopic("window_test_channel");
+    m_pages.host.showHelpTopic("topics/window_test_channel.html");
     emit help.anchorClicked(QUrl("https://example.invalid/"));
     EXPECT_TRUE(help.toPlainText().isEmpty());
 
     // A new page starts blank.
-    m_pages.host.showHelpTopic("window_test_channel");
+    m_pages.host.showHelpTopic("topics/window_test_channel.html");
     Select(PageKind::kButtons);
     EXPECT_TRUE(help.toPlainText().isEmpty());
 }
@@ -181,11 +181,11 @@ TEST_F(HelpPane, AHiddenPaneOrAnOldPageChangesNothing) {
     CProfileWindow& window = Open();
     const CPageHost first = m_pages.host;
     Select(PageKind::kGeneralSettings);
-    first.showHelpTopic("window_test_channel");
+    first.showHelpTopic("topics/window_test_channel.html");
     EXPECT_EQ(window.HelpView().Address(), CHelpView::BlankAddress());
 
     window.SetHelpPaneShown(false);
-    m_pages.host.showHelpTopic("window_test_channel");
+    m_pages.host.showHelpTopic("topics/window_test_channel.html");
     EXPECT_EQ(window.HelpView().Address(), CHelpView::BlankAddress());
 }
 

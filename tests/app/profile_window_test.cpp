@@ -83,7 +83,7 @@ TEST_F(ProfileWindow, GrabsAPicture) {
     window.resize(900, 600);
     window.show();
     Select(PageKind::kChannel, 1);
-    m_pages.host.showHelpTopic("window_test_channel");
+    m_pages.host.showHelpTopic("topics/window_test_channel.html");
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     EXPECT_EQ(picture.size(), QSize(900, 600));

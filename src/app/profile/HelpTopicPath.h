@@ -1,6 +1,6 @@
-// Where the help pane finds a topic: "<help folder>/topics/<topic>.html", where the topic may
-// carry an anchor ("channel#name") and may already name its file ("channel.htm#name", which is
-// looked for as channel.html, then as named). A topic that leaves the topics folder is refused.
+// Where the help pane finds a topic: a file of the help folder with an optional anchor, as the
+// help map names it ("channel.htm#rx-frequency", "topics/audio_settings_vox_level.html"),
+// resolved by the help content rules; a topic that leaves the folder is refused.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,319 @@
+#include "pages/BaseView.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "core/VelmCPSException.h"
+#include "model/ProfileChecks.h"
+#include "pages/FormTexts.h"
+#include "pages/PageContext.h"
+#include "pages/PageMessages.h"
+#include "settings/ProductQueries.h"
+
+namespace {
+
+const QColor kTitleBackground(192, 192, 255);
+
+bool IsInputControl(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr;
+}
+
+bool IsTitle(ELayoutKind kind) {
+    return kind == ELayoutKind::PageTitle || kind == ELayoutKind::ColumnTitle;
+}
+
+SPageRect ToPageRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The visible-setting entries that apply to a radio kind: direct entries, and the "Control"
+// children of the element named like the kind.
+std::vector<CXmlNode> ApplicableEntries(const std::vector<CXmlNode>& nodes,
+                                        const std::string& radioKind) {
+    std::vector<CXmlNode> entries;
+    for (const CXmlNode& node : nodes) {
+        const std::string name = node.Name();
+        if (name != "Display" && name != "NonDisplay") {
+            entries.push_back(node);
+            continue;
+        }
+        if (name != radioKind) {
+            continue;
+        }
+        for (const CXmlNode& child : node.ChildElements()) {
+            if (child.Name() == "Control") {
+                entries.push_back(child);
+            }
+        }
+    }
+    return entries;
+}
+
+int EntryId(const CXmlNode& entry) {
+    return static_cast<int>(std::strtoul(entry.GetAttribute("ID").c_str(), nullptr, 10));
+}
+
+}  // namespace
+
+CBaseView::CBaseView(SPageContext& context, std::span<const SLayoutRow> layout, std::string helpKey,
+                     QWidget* parent)
+    : QScrollArea(parent),
+      m_context(context),
+      m_writer(context),
+      m_rows(LayoutRows(layout)),
+      m_helpKey(std::move(helpKey)),
+      m_form(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    viewport()->setPalette(white);
+    viewport()->setAutoFillBackground(true);
+    m_form->setPalette(white);
+    m_form->setAutoFillBackground(true);
+    setWidget(m_form);
+    viewport()->installEventFilter(this);
+}
+
+CBaseView::~CBaseView() = default;
+
+void CBaseView::AttachForm() {
+    m_controls = ControlsById(m_form);
+    m_template.clear();
+    for (const SLayoutRow& row : m_rows) {
+        QWidget* control = Control(row.controlId);
+        m_template.push_back(control != nullptr ? ToPageRect(control->geometry()) : SPageRect{});
+        if (control != nullptr && IsTitle(row.kind)) {
+            QPalette colours = control->palette();
+            colours.setColor(QPalette::Window, kTitleBackground);
+            colours.setColor(QPalette::WindowText, Qt::white);
+            control->setPalette(colours);
+            control->setAutoFillBackground(true);
+        }
+    }
+    m_current = m_template;
+    if (!m_rows.empty()) {
+        if (QWidget* title = Control(m_rows.front().controlId)) {
+            title->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    for (const auto& [id, control] : m_controls) {
+        if (IsInputControl(control)) {
+            control->installEventFilter(this);
+        }
+    }
+    m_form->installEventFilter(this);
+}
+
+bool CBaseView::StartUp() {
+    m_initialised = true;
+    bool loaded = true;
+    try {
+        InitLayout();
+    } catch (const CVelmCPSException& error) {
+        ShowMessageId(error.MessageId());
+        loaded = false;
+    }
+    if (viewport()->width() > 0) {
+        CenterLayout();
+        UpdateScrollSizes();
+    }
+    return loaded;
+}
+
+void CBaseView::InitLayout() {
+    const int dpi = std::max(1, logicalDpiY());
+    m_pageTitleFont = font();
+    m_pageTitleFont.setPixelSize(12 * dpi / 72);
+    m_pageTitleFont.setWeight(QFont::Bold);
+    m_columnTitleFont = font();
+    m_columnTitleFont.setPixelSize(12 * dpi / 80);
+    m_columnTitleFont.setWeight(QFont::DemiBold);
+    for (const SLayoutRow& row : m_rows) {
+        QWidget* control = Control(row.controlId);
+        if (control == nullptr) {
+            continue;
+        }
+        if (row.kind == ELayoutKind::PageTitle) {
+            control->setFont(m_pageTitleFont);
+        } else if (row.kind == ELayoutKind::ColumnTitle) {
+            control->setFont(m_columnTitleFont);
+        }
+    }
+    ApplyFormTexts(m_form);
+    LoadRes();
+    LoadData();
+}
+
+QWidget* CBaseView::Control(int controlId) const {
+    const auto found = m_controls.find(controlId);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+SPageRect CBaseView::GetCtrlRect(int controlId) const {
+    const QWidget* control = Control(controlId);
+    if (control == nullptr) {
+        VELM_RAISE(kMsgConvertCoordinate, "ID=" + std::to_string(controlId),
+                   "CBaseView::GetCtrlRect");
+    }
+    return ToPageRect(control->geometry());
+}
+
+bool CBaseView::IsControlShown(int controlId) const {
+    const QWidget* control = Control(controlId);
+    return control != nullptr && !control->isHidden();
+}
+
+void CBaseView::ApplyVisibleSetting(const std::string& pageKey) {
+    if (m_context.queries == nullptr) {
+        return;
+    }
+    const std::string radioKind = IsDisplayModel(m_context.root) ? "Display" : "NonDisplay";
+    const std::vector<CXmlNode> entries =
+        ApplicableEntries(m_context.queries->GetVisibleSettingNodes(pageKey), radioKind);
+    // The rules only ever hide: a control listed as hidden once stays hidden.
+    std::set<int> listed;
+    for (const CXmlNode& entry : entries) {
+        const int id = EntryId(entry);
+        listed.insert(id);
+        if (entry.HasAttribute("isVisible") &&
+            std::atoi(entry.GetAttribute("isVisible").c_str()) == 0) {
+            if (QWidget* control = Control(id)) {
+                control->hide();
+            }
+        }
+    }
+    for (const auto& [id, control] : m_controls) {
+        if (listed.count(id) == 0) {
+            control->hide();
+        }
+    }
+    CompactLayout();
+    if (m_initialised && viewport()->width() > 0) {
+        CenterLayout();
+    }
+    UpdateScrollSizes();
+}
+
+void CBaseView::ShowControlHelp(int controlId) {
+    std::string topic;
+    try {
+        if (!m_helpKey.empty() && m_context.queries != nullptr) {
+            m_context.queries->GetHelpPageName(m_helpKey, std::to_string(controlId), topic);
+        }
+    } catch (const CVelmCPSException&) {
+        return;  // the help pane keeps what it shows
+    }
+    emit HelpTopicRequested(QString::fromStdString(topic));
+}
+
+std::vector<SLayoutItem> CBaseView::LayoutItems() const {
+    std::vector<SLayoutItem> items;
+    for (size_t index = 0; index < m_rows.size(); ++index) {
+        const QWidget* control = Control(m_rows[index].controlId);
+        items.push_back({m_current[index], control != nullptr && !control->isHidden()});
+    }
+    return items;
+}
+
+void CBaseView::CompactLayout() {
+    // Compaction starts from the form's vertical positions each time, so that running it again
+    // after more controls were hidden gives the same page as running it once.
+    std::vector<SLayoutItem> items = LayoutItems();
+    for (size_t index = 0; index < items.size(); ++index) {
+        items[index].rect.top = m_template[index].top;
+        items[index].rect.bottom = m_template[index].bottom;
+    }
+    Apply(::CompactLayout(m_rows, items));
+    m_form->update();
+}
+
+void CBaseView::CenterLayout() {
+    const SCenteredLayout centred =
+        ::CenterLayout(m_rows, LayoutItems(), m_content, viewport()->width());
+    m_content = centred.content;
+    Apply(centred.rects);
+    m_form->update();
+}
+
+void CBaseView::UpdateScrollSizes() {
+    const std::vector<SLayoutItem> items = LayoutItems();
+    const SPageRect content = ContentRect(m_rows, items);
+    if (!content.IsEmpty()) {
+        m_content = content;
+    }
+    const SScrollExtent extent = ScrollExtent(m_rows, items, m_content);
+    m_form->resize(std::max(extent.width, viewport()->width()),
+                   std::max(extent.height, viewport()->height()));
+}
+
+void CBaseView::Apply(const std::vector<SPageRect>& rects) {
+    for (size_t index = 0; index < rects.size() && index < m_rows.size(); ++index) {
+        if (QWidget* control = Control(m_rows[index].controlId)) {
+            const SPageRect& rect = rects[index];
+            control->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+        }
+    }
+    m_current = rects;
+}
+
+void CBaseView::ShowMessageId(uint32_t messageId) const {
+    if (m_context.messages != nullptr) {
+        m_context.messages->ShowMessage(LoadString(messageId), true);
+    }
+}
+
+void CBaseView::HideControls(std::initializer_list<int> controlIds) {
+    for (const int id : controlIds) {
+        if (QWidget* control = Control(id)) {
+            control->hide();
+        }
+    }
+}
+
+void CBaseView::FocusTitle() {
+    if (!m_rows.empty()) {
+        if (QWidget* title = Control(m_rows.front().controlId)) {
+            title->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+void CBaseView::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    FocusTitle();
+}
+
+bool CBaseView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == viewport() && event->type() == QEvent::Resize) {
+        // A zero width changes nothing; the first real size centres the page.
+        if (m_initialised && viewport()->width() != 0) {
+            horizontalScrollBar()->setValue(0);
+            verticalScrollBar()->setValue(0);
+            CenterLayout();
+            UpdateScrollSizes();
+        }
+    } else if (watched == m_form && event->type() == QEvent::MouseButtonPress) {
+        FocusTitle();
+    } else if (event->type() == QEvent::FocusIn) {
+        if (const int id = ControlIdOf(watched); id != 0) {
+            ShowControlHelp(id);
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
+}

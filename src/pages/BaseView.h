@@ -1,0 +1,108 @@
+// The base of every editing page: a scrollable form built from a Designer form, with the
+// page's layout table (title bar, centring, closing the gaps of hidden controls, scroll
+// extent), title colours and fonts, the visibility rules of the visible-setting document, the
+// help topic of the focused control and the start-up order (labels, then data). The child
+// frame owns the page and talks to it only through this class.
+#pragma once
+
+#include <QFont>
+#include <QScrollArea>
+
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "pages/PageLayout.h"
+#include "pages/ValueWriter.h"
+
+struct SPageContext;
+
+class CBaseView : public QScrollArea {
+    Q_OBJECT
+
+  public:
+    ~CBaseView() override;
+
+    // The page start-up: the profile is taken from the context, the page marked initialised,
+    // then InitLayout (fonts, LoadRes, LoadData) and the first centring. False when loading
+    // raised a program error (its message was shown); the page stays usable.
+    bool StartUp();
+
+    // Writes a text field whose value is written on leaving it; false when it was refused.
+    virtual bool CommitPendingEdit() { return true; }
+    // Puts the focus on the page's text field to correct and selects its text.
+    virtual void SelectEditField() {}
+    // Fills the controls from the profile and applies the enable rules.
+    virtual void LoadData() {}
+    // Sets the label texts, fills the fixed lists and reads the limits the page needs.
+    virtual void LoadRes() {}
+    // Fonts on the title rows, then LoadRes and LoadData.
+    virtual void InitLayout();
+
+    bool IsInitialised() const { return m_initialised; }
+    const std::string& HelpKey() const { return m_helpKey; }
+    // The form holding the controls, and a control by its identifier (nullptr when none).
+    QWidget* Form() const { return m_form; }
+    QWidget* Control(int controlId) const;
+    // The control's rectangle in the form's coordinates.
+    SPageRect GetCtrlRect(int controlId) const;
+    // Whether the control is shown on the page (not hidden by a rule of the page).
+    bool IsControlShown(int controlId) const;
+
+    // Hides what the visible-setting document does not show for this page key, region and
+    // radio kind, then closes the gaps and updates the scroll extent.
+    void ApplyVisibleSetting(const std::string& pageKey);
+    // Announces the help topic of the control (HelpTopicRequested).
+    void ShowControlHelp(int controlId);
+    void CompactLayout();
+    void CenterLayout();
+    void UpdateScrollSizes();
+
+    const QFont& PageTitleFont() const { return m_pageTitleFont; }
+    const QFont& ColumnTitleFont() const { return m_columnTitleFont; }
+
+  signals:
+    // The help topic of the focused control (the help map's pageName); empty when it has none.
+    void HelpTopicRequested(const QString& topic);
+
+  protected:
+    // layout: the page's table (ended by a row with control id 0); helpKey: the page's key in
+    // the help map.
+    CBaseView(SPageContext& context, std::span<const SLayoutRow> layout, std::string helpKey,
+              QWidget* parent);
+
+    // Called by the derived constructor once its form is set up: finds the controls, keeps
+    // their template rectangles, colours the titles and watches the input controls' focus.
+    void AttachForm();
+
+    SPageContext& Context() { return m_context; }
+    const SPageContext& Context() const { return m_context; }
+    CValueWriter& Writer() { return m_writer; }
+    // Shows a string of the string table in a warning message box.
+    void ShowMessageId(uint32_t messageId) const;
+    // Hides a label and its control.
+    void HideControls(std::initializer_list<int> controlIds);
+
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::vector<SLayoutItem> LayoutItems() const;
+    void Apply(const std::vector<SPageRect>& rects);
+    void FocusTitle();
+
+    SPageContext& m_context;
+    CValueWriter m_writer;
+    std::span<const SLayoutRow> m_rows;
+    std::string m_helpKey;
+    QWidget* m_form = nullptr;  // owned by the scroll area
+    std::map<int, QWidget*> m_controls;
+    std::vector<SPageRect> m_template;  // per layout row, as the form placed it
+    std::vector<SPageRect> m_current;   // per layout row, as shown
+    SPageRect m_content;
+    QFont m_pageTitleFont;
+    QFont m_columnTitleFont;
+    bool m_initialised = false;
+};
