@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/AppStringIds.h"
 #include "app/docs/ProfileWindow.h"
@@ -88,7 +89,7 @@ TEST_F(ShellStartup, CommandLineProfileOpensBeforeTheSplash) {
     EXPECT_FALSE(App().IsMainWindowShown());
     ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
     EXPECT_EQ(Frame().ActiveWindow()->Document().DisplayName(), "start.mrs");
-    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - start.mrs");
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [start.mrs]");
     // Both menus are translated: the one shown now and the one shown after the profile closes.
     EXPECT_TRUE(Frame().DocumentMenu().IsTranslated());
     EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
@@ -96,12 +97,24 @@ TEST_F(ShellStartup, CommandLineProfileOpensBeforeTheSplash) {
     ProcessEvents();
 }
 
-TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenStopsStartUp) {
-    SAppOptions options;
-    options.profilePath = FilePath("missing.mrs");
-    EXPECT_FALSE(Start(options));
-    EXPECT_EQ(App().MainFrame(), nullptr);
-    EXPECT_FALSE(m_questions.messages.empty());
+TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenIsToldAndTheProgramStartsWithoutIt) {
+    {
+        std::ofstream broken(FilePath("broken.mrs"));
+        broken << "not a profile";
+    }
+    for (const char* name : {"missing.mrs", "broken.mrs"}) {
+        SCOPED_TRACE(name);
+        m_questions.messages.clear();
+        SAppOptions options;
+        options.profilePath = FilePath(name);
+        ASSERT_TRUE(Start(options));
+        EXPECT_EQ(m_questions.messages.size(), 1u);
+        EXPECT_TRUE(App().IsMainWindowShown());
+        EXPECT_TRUE(Frame().ProfileWindows().empty());
+        EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS");
+        EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
+        m_app.reset();
+    }
 }
 
 TEST_F(ShellStartup, SplashSwallowsKeysAndMouseButtonsUntilItCloses) {
