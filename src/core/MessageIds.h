@@ -129,3 +129,4 @@ inline constexpr uint32_t kMsgViewFileName = 5307;
 inline constexpr uint32_t kMsgViewNotSaved = 5308;
 inline constexpr uint32_t kMsgViewPagesLater = 5309;
 inline constexpr uint32_t kMsgFileNotOpened = 5310;
+inline constexpr uint32_t kMsgUnknownSimulatedModel = 5650;
