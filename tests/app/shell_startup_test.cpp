@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/docs/ProfileWindow.h"
 #include "app/shell/CommandIds.h"
@@ -26,6 +28,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "support/ShellFixture.h"
+#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 
@@ -160,6 +163,31 @@ TEST(SplashInputFilter, SwallowsPressesOnly) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(CSplashInputFilter::Swallows(QEvent(c.type)), c.swallowed);
     }
+}
+
+TEST(StartupSplash, ArtworkWritesTitleAndVersionWhollyIntoThePicturesRoom) {
+    EnsureWidgetApplication();
+    const QImage plain = SplashPicture().toImage();
+    const QImage artwork = CStartupSplash::Artwork().toImage();
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_EQ(artwork.size(), plain.size());
+    // The room the picture leaves for the texts (app/AppIcons.h).
+    const QRect room(190, 40, 260, 52);
+    bool inside = false;
+    bool outside = false;
+    bool atRightEdge = false;  // a title cut off at the room's end
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == artwork.pixel(x, y)) {
+                continue;
+            }
+            (room.contains(x, y) ? inside : outside) = true;
+            atRightEdge = atRightEdge || x == room.right();
+        }
+    }
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(outside);
+    EXPECT_FALSE(atRightEdge);
 }
 
 TEST_F(ShellStartup, ToolbarAndStatusBarCarryTheirTexts) {
