@@ -1,5 +1,9 @@
 #include "app/AppOptions.h"
 
+#include "core/MessageFormat.h"
+#include "core/MessageIds.h"
+#include "sim/RadioModel.h"
+
 bool ParseAppOptions(const std::vector<std::string>& args, SAppOptions& options,
                      std::string& badArgument) {
     const std::string simulate = "--simulate";
@@ -19,4 +23,16 @@ bool ParseAppOptions(const std::vector<std::string>& args, SAppOptions& options,
         }
     }
     return true;
+}
+
+std::string SimulatedModelProblem(const SAppOptions& options) {
+    const std::optional<std::string>& model = options.device.simulatedModel;
+    if (!model || model->empty() || FindRadioModel(*model) != nullptr) {
+        return {};
+    }
+    std::string models;
+    for (const SRadioModel& known : RadioModels()) {
+        models += (models.empty() ? "" : ", ") + std::string(known.id);
+    }
+    return FormatMessage(kMsgUnknownSimulatedModel, {*model, models});
 }

@@ -17,3 +17,6 @@ struct SAppOptions {
 // badArgument.
 bool ParseAppOptions(const std::vector<std::string>& args, SAppOptions& options,
                      std::string& badArgument);
+// The message that refuses a --simulate model the simulated radio cannot be (it names the
+// models it can be); empty when there is none to refuse.
+std::string SimulatedModelProblem(const SAppOptions& options);

@@ -52,9 +52,9 @@ bool CVelmCPSApp::InitInstance() {
     }
     m_frame->StartDevice();
     // No empty profile at start; a profile named on the command line opens before the splash.
-    if (m_options.profilePath && !m_frame->OpenPath(*m_options.profilePath)) {
-        m_frame.reset();
-        return false;
+    // One that cannot be opened has been told about; the program starts without a document.
+    if (m_options.profilePath) {
+        m_frame->OpenPath(*m_options.profilePath);
     }
     if (!m_frame->PrepareNoDocumentMenu()) {
         m_frame.reset();

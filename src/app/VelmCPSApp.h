@@ -1,6 +1,7 @@
 // The application object of the desktop program: runs the start-up sequence on the
 // installation (refusals told, no main window then), creates the main window, opens a profile
-// named on the command line, prepares the menus, shows the splash and then the main window
+// named on the command line (one that fails is told and the program starts without a document),
+// prepares the menus, shows the splash and then the main window
 // maximised. Owns the installation, the questions, the shell dialogs and the main window.
 #pragma once
 

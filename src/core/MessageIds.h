@@ -141,3 +141,4 @@ inline constexpr uint32_t kMsgTreeCustomizedCsq = 524;
 inline constexpr uint32_t kMsgMenuAdd = 356;
 inline constexpr uint32_t kMsgMenuDelete = 360;
 inline constexpr uint32_t kMsgMenuRename = 361;
+inline constexpr uint32_t kMsgUnknownSimulatedModel = 5650;

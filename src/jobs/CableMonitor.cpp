@@ -64,8 +64,5 @@ void CCableMonitor::ClearBusyOfEndedInstance() {
     if (m_deps.localBusy()) {
         return;
     }
-    const CNamedLock probe = CNamedLock::TryLock(kBusyLockName);
-    if (probe.Locked() && m_deps.state.Get(kWordBusy) == 1) {
-        m_deps.state.Set(kWordBusy, 0);
-    }
+    ::ClearBusyOfEndedInstance(m_deps.state);
 }

@@ -58,8 +58,14 @@ void CCableWatcher::Cycle() {
 }
 
 SCableReport CCableWatcher::Read() {
-    const CSharedCableState& state = m_deps.state;
+    CSharedCableState& state = m_deps.state;
     SCableReport report;
+    if (!m_deps.makeMonitorDriver && state.IsOpen()) {
+        // No monitor runs for the simulated radio, so the watcher itself clears the busy word
+        // of an instance that ended during an operation (the cycle runs only while this
+        // instance has none of its own).
+        ClearBusyOfEndedInstance(state);
+    }
     report.operationRunning = state.IsOpen() && state.Get(kWordBusy) == 1;
     if (!m_deps.makeMonitorDriver) {
         // The simulated radio is always there; without a shared state nothing else can be busy.

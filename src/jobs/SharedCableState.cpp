@@ -121,3 +121,15 @@ void SetSharedBusy(bool busy) {
         held.reset();
     }
 }
+
+bool ClearBusyOfEndedInstance(CSharedCableState& state) {
+    if (state.Get(kWordBusy) != 1) {
+        return false;
+    }
+    const CNamedLock probe = CNamedLock::TryLock(kBusyLockName);
+    if (!probe.Locked() || state.Get(kWordBusy) != 1) {
+        return false;
+    }
+    state.Set(kWordBusy, 0);
+    return true;
+}

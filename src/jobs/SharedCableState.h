@@ -44,3 +44,6 @@ class CSharedCableState {
 // for this process until it is cleared, so that the cable monitor can tell a busy word left
 // by an instance that died from one of an operation still running.
 void SetSharedBusy(bool busy);
+// Clears word 2 when it is set and nobody holds the busy lock: the instance that set it ended
+// during its operation. True when it cleared it. Not for a process whose own operation runs.
+bool ClearBusyOfEndedInstance(CSharedCableState& state);

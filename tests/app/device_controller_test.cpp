@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/device/TransferProgressDialog.h"
 #include "common/ProfileText.h"
@@ -20,6 +21,7 @@
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
 #include "support/DeviceBench.h"
+#include "support/WidgetApplication.h"
 
 namespace {
 
@@ -295,4 +297,25 @@ TEST(DeviceController, FailedReadClosesTheProgressWindowAndTells) {
     EXPECT_TRUE(bench.documents.adopted.empty());
     EXPECT_FALSE(bench.controller->IsBusy());
     bench.controller->Stop();
+}
+
+TEST(TransferProgressDialog, ClosesOnlyOnceTheTransferHasEndedWell) {
+    EnsureWidgetApplication();
+    CTransferProgressDialog dialog(nullptr);
+    dialog.Begin("Read", "Reading");
+    dialog.close();
+    dialog.reject();
+    EXPECT_TRUE(dialog.isVisible());
+    // After a success the window's close (or Escape) stands for OK.
+    QObject::connect(&dialog, &CTransferProgressDialog::WaitingForOk, &dialog,
+                     [&dialog] { QTimer::singleShot(0, &dialog, [&dialog] { dialog.close(); }); });
+    dialog.SucceedAndWaitForOk("Read Successfully!");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // A failure closes the window by itself; nothing waits for OK.
+    dialog.Begin("Read", "Reading");
+    dialog.Fail("Read Failed!");
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.reject();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

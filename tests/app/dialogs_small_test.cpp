@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include "app/dialogs/FormTexts.h"
 #include "app/dialogs/NewProfileDlg.h"
 #include "app/dialogs/ProfileTemplates.h"
+#include "app/shell/ClipboardRules.h"
 #include "common/ProductData.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -121,6 +124,12 @@ TEST_F(SmallDialogs, PasswordTakesAtMostFourHiddenDigits) {
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
     QTest::keyClicks(edit, "1a2b3456");
     EXPECT_EQ(dialog.Password(), "1234");
+    // Nothing goes to the clipboard nor comes from there.
+    EXPECT_TRUE(IsPasswordBox(edit));
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    edit->clear();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Password(), "");
 }
 
 TEST_F(SmallDialogs, DealerTextsKeepTheirLinesAndTheirLimits) {

@@ -6,12 +6,19 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
 
 #include <functional>
 
+#include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/ClipboardRules.h"
@@ -116,6 +123,10 @@ TEST_F(ShellMenus, EveryMenuTextComesFromTheStringTable) {
     const CMenuSet& documentMenu = Frame().DocumentMenu();
     ASSERT_EQ(documentMenu.TopItems().size(), 7u);
     EXPECT_EQ(documentMenu.TopItems()[4]->text().toStdString(), LoadString(kStrMenuReport));
+    // A menu bar shows an item's icon in place of its text: no top-level item has one.
+    for (QAction* top : documentMenu.TopItems()) {
+        EXPECT_TRUE(top->icon().isNull()) << top->text().toStdString();
+    }
     EXPECT_EQ(Frame().NoDocumentMenu().TopItems().size(), 5u);
     EXPECT_EQ(Frame().Actions().Action(kCmdAbout)->text().toStdString(),
               "&About Fell Series MURS CPS...");
@@ -171,16 +182,20 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
         const char* name;
         int controlId;  // 0: none
         bool readOnly;
+        QLineEdit::EchoMode echo;
         bool copy;
         bool cut;
         bool paste;
     };
+    constexpr auto kShown = QLineEdit::Normal;
     for (const SCase& c : std::initializer_list<SCase>{
-             {"plain edit", 0, false, true, true, true},
-             {"other control", 1010, false, true, true, true},
-             {"read-only edit", 0, true, true, false, false},
-             {"codeplug password", kCodeplugPasswordControlId, false, false, false, false},
-             {"second password", kSecondPasswordControlId, false, false, false, false},
+             {"plain edit", 0, false, kShown, true, true, true},
+             {"other control", 1010, false, kShown, true, true, true},
+             {"read-only edit", 0, true, kShown, true, false, false},
+             {"codeplug password", kCodeplugPasswordControlId, false, kShown, false, false, false},
+             {"second password", kSecondPasswordControlId, false, kShown, false, false, false},
+             {"password prompt", 1016, false, QLineEdit::Password, false, false, false},
+             {"hidden until edited", 0, false, QLineEdit::PasswordEchoOnEdit, false, false, false},
          }) {
         SCOPED_TRACE(c.name);
         QLineEdit edit(QStringLiteral("4321"));
@@ -188,6 +203,7 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
             edit.setProperty("controlId", c.controlId);
         }
         edit.setReadOnly(c.readOnly);
+        edit.setEchoMode(c.echo);
         edit.selectAll();
         EXPECT_EQ(CanCopy(&edit), c.copy);
         EXPECT_EQ(CanCut(&edit), c.cut);
@@ -196,6 +212,9 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
         EXPECT_FALSE(CanCopy(&edit));  // nothing selected
     }
     QPlainTextEdit notes(QStringLiteral("two\nlines"));
+    // The dealer dialog's contact box shares a control id with a password box of the general
+    // settings page; it is no password box.
+    notes.setProperty("controlId", kSecondPasswordControlId);
     notes.selectAll();
     EXPECT_TRUE(CanCopy(&notes));
     CutSelection(&notes);
@@ -203,4 +222,94 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "two\nlines");
     EXPECT_FALSE(IsEditBox(nullptr));
     EXPECT_FALSE(CanPaste(nullptr));
+}
+
+TEST_F(ShellMenus, ProfileWindowLeavesTheCommandKeysToTheCommands) {
+    ASSERT_TRUE(Start());
+    OpenOne("one.mrs");
+    CProfileSubWindow* window = Frame().ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->systemMenu(), nullptr);
+    // Each command's key belongs to that command alone (the window's own Close had Ctrl+W,
+    // the Write command's key, which then did nothing at all).
+    const QList<QAction*> actions = Frame().findChildren<QAction*>();
+    for (int command : Frame().Actions().Commands()) {
+        const QKeySequence key = Frame().Actions().Row(command)->shortcut;
+        if (key.isEmpty()) {
+            continue;
+        }
+        const auto holders = std::count_if(actions.begin(), actions.end(), [&key](QAction* a) {
+            return a->shortcuts().contains(key);
+        });
+        EXPECT_EQ(holders, 1) << key.toString().toStdString();
+    }
+    // The window can still be closed by a key of its own.
+    const QList<QAction*> own = window->systemMenu()->actions();
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [](QAction* a) {
+        return a->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+F4")));
+    }));
+
+    QAction* writeAction = Frame().Actions().Action(kCmdWrite);
+    QSignalSpy write(writeAction, &QAction::triggered);
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    writeAction->setEnabled(true);  // as with a radio on the cable; the command checks again
+    QTest::keyClick(window->widget(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(write.count(), 1);
+    ProcessEvents();
+    EXPECT_EQ(Frame().ProfileWindows().size(), 1u);
+}
+
+TEST_F(ShellMenus, WindowsCarryTheProgramsIconsAndTheTitleNamesTheDocumentOnce) {
+    ASSERT_TRUE(Start());
+    const auto sameIcon = [](const QIcon& shown, const char* name) {
+        return !shown.isNull() &&
+               shown.pixmap(32, 32).toImage() == AppIcon(name).pixmap(32, 32).toImage();
+    };
+    EXPECT_TRUE(sameIcon(Frame().windowIcon(), "velmcps"));
+    for (QAction* action : Frame().ToolBar().actions()) {
+        EXPECT_TRUE(action->isSeparator() || !action->icon().isNull())
+            << action->text().toStdString();
+    }
+    OpenOne("one.mrs");
+    CProfileSubWindow* window = Frame().ActiveWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(sameIcon(window->windowIcon(), "profile"));
+
+    // Maximised, the window's caption goes into the title in brackets, once.
+    ProcessEvents();
+    ASSERT_TRUE(window->isMaximized());
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [one.mrs]");
+    window->Document().Profile().SetModified(true);
+    Frame().UpdateCommandStates();
+    ProcessEvents();
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [one.mrs *]");
+    window->Document().Profile().SetModified(false);
+    // Side by side, the title names the active document.
+    Frame().Area().tileSubWindows();
+    ProcessEvents();
+    ASSERT_FALSE(window->isMaximized());
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - one.mrs");
+    window->showMaximized();
+    ProcessEvents();
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [one.mrs]");
+}
+
+TEST(ClipboardRules, GuardedPasswordBoxIgnoresItsOwnClipboardKeys) {
+    EnsureWidgetApplication();
+    QLineEdit box;
+    box.setEchoMode(QLineEdit::Password);
+    GuardPasswordBox(box);
+    box.show();
+    EXPECT_EQ(box.contextMenuPolicy(), Qt::NoContextMenu);
+    QApplication::clipboard()->setText(QStringLiteral("1234"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(&box, Qt::MiddleButton);
+    EXPECT_EQ(box.text().toStdString(), "");
+    QTest::keyClicks(&box, "56");
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box.text().toStdString(), "56");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1234");
 }

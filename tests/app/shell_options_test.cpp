@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppOptions.h"
+#include "sim/RadioModel.h"
 
 TEST(AppOptions, ProfilePathAndSimulatedRadio) {
     struct SCase {
@@ -26,5 +27,22 @@ TEST(AppOptions, ProfilePathAndSimulatedRadio) {
         EXPECT_EQ(options.profilePath, c.profile);
         EXPECT_EQ(options.device.simulatedModel, c.model);
         EXPECT_EQ(bad, c.bad);
+    }
+}
+
+TEST(AppOptions, UnknownSimulatedModelIsRefusedNamingTheModels) {
+    for (const char* model : {"", "WVD51922", "WVR51622"}) {
+        SCOPED_TRACE(model);
+        SAppOptions options;
+        options.device.simulatedModel = model;
+        EXPECT_EQ(SimulatedModelProblem(options), "");
+    }
+    EXPECT_EQ(SimulatedModelProblem(SAppOptions{}), "");
+    SAppOptions options;
+    options.device.simulatedModel = "NOPE";
+    const std::string problem = SimulatedModelProblem(options);
+    EXPECT_NE(problem.find("\"NOPE\""), std::string::npos) << problem;
+    for (const SRadioModel& known : RadioModels()) {
+        EXPECT_NE(problem.find(known.id), std::string::npos) << problem;
     }
 }

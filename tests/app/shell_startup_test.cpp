@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,7 +14,9 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <fstream>
 
+#include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/CommandIds.h"
@@ -25,6 +28,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "support/ShellFixture.h"
+#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +92,7 @@ TEST_F(ShellStartup, CommandLineProfileOpensBeforeTheSplash) {
     EXPECT_FALSE(App().IsMainWindowShown());
     ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
     EXPECT_EQ(Frame().ActiveWindow()->Document().DisplayName(), "start.mrs");
-    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - start.mrs");
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [start.mrs]");
     // Both menus are translated: the one shown now and the one shown after the profile closes.
     EXPECT_TRUE(Frame().DocumentMenu().IsTranslated());
     EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
@@ -96,12 +100,24 @@ TEST_F(ShellStartup, CommandLineProfileOpensBeforeTheSplash) {
     ProcessEvents();
 }
 
-TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenStopsStartUp) {
-    SAppOptions options;
-    options.profilePath = FilePath("missing.mrs");
-    EXPECT_FALSE(Start(options));
-    EXPECT_EQ(App().MainFrame(), nullptr);
-    EXPECT_FALSE(m_questions.messages.empty());
+TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenIsToldAndTheProgramStartsWithoutIt) {
+    {
+        std::ofstream broken(FilePath("broken.mrs"));
+        broken << "not a profile";
+    }
+    for (const char* name : {"missing.mrs", "broken.mrs"}) {
+        SCOPED_TRACE(name);
+        m_questions.messages.clear();
+        SAppOptions options;
+        options.profilePath = FilePath(name);
+        ASSERT_TRUE(Start(options));
+        EXPECT_EQ(m_questions.messages.size(), 1u);
+        EXPECT_TRUE(App().IsMainWindowShown());
+        EXPECT_TRUE(Frame().ProfileWindows().empty());
+        EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS");
+        EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
+        m_app.reset();
+    }
 }
 
 TEST_F(ShellStartup, SplashSwallowsKeysAndMouseButtonsUntilItCloses) {
@@ -147,6 +163,31 @@ TEST(SplashInputFilter, SwallowsPressesOnly) {
         SCOPED_TRACE(c.type);
         EXPECT_EQ(CSplashInputFilter::Swallows(QEvent(c.type)), c.swallowed);
     }
+}
+
+TEST(StartupSplash, ArtworkWritesTitleAndVersionWhollyIntoThePicturesRoom) {
+    EnsureWidgetApplication();
+    const QImage plain = SplashPicture().toImage();
+    const QImage artwork = CStartupSplash::Artwork().toImage();
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_EQ(artwork.size(), plain.size());
+    // The room the picture leaves for the texts (app/AppIcons.h).
+    const QRect room(190, 40, 260, 52);
+    bool inside = false;
+    bool outside = false;
+    bool atRightEdge = false;  // a title cut off at the room's end
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == artwork.pixel(x, y)) {
+                continue;
+            }
+            (room.contains(x, y) ? inside : outside) = true;
+            atRightEdge = atRightEdge || x == room.right();
+        }
+    }
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(outside);
+    EXPECT_FALSE(atRightEdge);
 }
 
 TEST_F(ShellStartup, ToolbarAndStatusBarCarryTheirTexts) {

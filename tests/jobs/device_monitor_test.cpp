@@ -175,6 +175,28 @@ TEST_F(CableWatcherTest, BusyWordOfADeadInstanceIsCleared) {
     EXPECT_TRUE(instance.sink.WaitFor([](const SCableReport& r) { return r.available; }));
 }
 
+TEST_F(CableWatcherTest, BusyWordOfADeadInstanceIsClearedWithoutAMonitorToo) {
+    // The simulated radio runs no monitor; a dead instance's busy word must not keep its
+    // commands off for good.
+    SInstance instance(0, true);
+    instance.state.Set(kWordBusy, 1);
+    instance.watcher->Start();
+    ASSERT_TRUE(instance.sink.WaitFor([](const SCableReport& r) { return r.available; }));
+    EXPECT_EQ(instance.state.Get(kWordBusy), 0u);
+
+    {
+        // An operation of another instance that is alive: it holds the busy lock.
+        const CNamedLock alive = CNamedLock::TryLock(kBusyLockName);
+        ASSERT_TRUE(alive.Locked());
+        instance.state.Set(kWordBusy, 1);
+        ASSERT_TRUE(instance.sink.WaitFor([](const SCableReport& r) { return !r.available; }));
+        instance.sink.WaitFor([](const SCableReport&) { return false; }, 2s);
+        EXPECT_EQ(instance.state.Get(kWordBusy), 1u);
+        instance.state.Set(kWordBusy, 0);
+    }
+    EXPECT_TRUE(instance.sink.WaitFor([](const SCableReport& r) { return r.available; }));
+}
+
 TEST_F(CableWatcherTest, SimulatedCableIsAlwaysOneAndStartsNoMonitor) {
     SInstance instance(0, true);
     instance.watcher->Start();

@@ -17,14 +17,24 @@
 #include <vector>
 
 #include "app/AppIcons.h"
+#include "app/AppStringIds.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/UserQuestions.h"
+#include "app/device/TransferProgressDialog.h"
+#include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/AskPwdDlg.h"
+#include "app/dialogs/DealerInfoDialog.h"
+#include "app/dialogs/NewProfileDlg.h"
+#include "app/dialogs/ProfileTemplates.h"
 #include "app/docs/PlaceholderView.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/StartupSplash.h"
+#include "core/MessageIds.h"
 #include "core/MessageSink.h"
+#include "core/StringTable.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -108,13 +118,52 @@ QWidget* IconSheet(SContext&) {
     return sheet;
 }
 
-// The start-up picture as the splash window shows it.
+// The start-up picture as the splash window shows it, title and version written in.
 QWidget* Splash(SContext&) {
     auto* splash = new QLabel;
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->setPixmap(SplashPicture());
+    splash->setPixmap(CStartupSplash::Artwork());
     splash->show();
     return splash;
+}
+
+// A modal dialog of the program, shown without running its own loop.
+template <typename Dialog>
+QWidget* Shown(Dialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+QWidget* NewProfile(SContext& context) {
+    const std::string install = context.installation.InstallPath();
+    return Shown(new CNewProfileDlg(ListProfileTemplates(install), install));
+}
+
+QWidget* Password(SContext&) {
+    return Shown(new CAskPwdDlg);
+}
+
+QWidget* DealerInformation(SContext& context) {
+    auto* dialog = new CDealerInfoDialog(context.installation, context.questions);
+    if (!dialog->Prepare()) {
+        delete dialog;
+        return nullptr;
+    }
+    return Shown(dialog);
+}
+
+QWidget* About(SContext&) {
+    return Shown(new CAboutDlg);
+}
+
+// The progress window halfway through a read.
+QWidget* Progress(SContext&) {
+    auto* dialog = new CTransferProgressDialog(nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Begin(LoadString(kMsgReadTitle), LoadString(kMsgReadingFromRadio));
+    dialog->SetProgress(42);
+    return dialog;
 }
 
 // The main window on the simulated radio, as a dealer sees it after start-up.
@@ -157,6 +206,11 @@ const std::vector<SScreenshot> kScreenshots = {
     {"help-topic", HelpTopic},
     {"icons", IconSheet},
     {"splash", Splash},
+    {"new-profile", NewProfile},
+    {"password", Password},
+    {"dealer-information", DealerInformation},
+    {"about", About},
+    {"progress", Progress},
 };
 
 void Settle() {

@@ -80,8 +80,22 @@ void CTransferProgressDialog::Fail(const std::string& text) {
     done(QDialog::Rejected);
 }
 
-void CTransferProgressDialog::reject() {}
+bool CTransferProgressDialog::WaitsForOk() const {
+    return !m_transferring && m_ok->isEnabled();
+}
+
+void CTransferProgressDialog::reject() {
+    // Escape and the window's close button never end a running transfer; once it has ended
+    // well they are as good as OK.
+    if (WaitsForOk()) {
+        accept();
+    }
+}
 
 void CTransferProgressDialog::closeEvent(QCloseEvent* event) {
-    event->ignore();
+    if (!WaitsForOk()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }

@@ -1,7 +1,8 @@
 // The progress window of a read or a write: a frame with a text line and a progress bar, and
 // an OK button that is enabled only when the transfer succeeded. It cannot be closed while
-// the transfer runs (no close button, Escape does nothing); it ends by OK after a success or
-// by itself after a failure. Owned by the device controller, parented to the main window.
+// the transfer runs (no close button, Escape does nothing); it ends by OK (or Escape or the
+// window's close, which then stand for OK) after a success, or by itself after a failure. Owned by
+// the device controller, parented to the main window.
 #pragma once
 
 #include <QDialog>
@@ -35,13 +36,16 @@ class CTransferProgressDialog : public QDialog {
     void WaitingForOk();
 
   public slots:
-    // Escape and the window manager's close never end a transfer's window.
+    // Escape and the window manager's close never end a running transfer's window; after a
+    // success they do what OK does.
     void reject() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool WaitsForOk() const;
+
     QLabel* m_text;
     QProgressBar* m_progress;
     QPushButton* m_ok;

@@ -3,6 +3,7 @@
 #include <QRegularExpressionValidator>
 
 #include "app/dialogs/FormTexts.h"
+#include "app/shell/ClipboardRules.h"
 #include "ui_AskPwdDlg.h"
 
 CAskPwdDlg::CAskPwdDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AskPwdDlg>()) {
@@ -10,6 +11,7 @@ CAskPwdDlg::CAskPwdDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique
     ApplyFormTexts(*this);
     m_ui->password->setMaxLength(4);
     m_ui->password->setEchoMode(QLineEdit::Password);
+    GuardPasswordBox(*m_ui->password);
     m_ui->password->setValidator(new QRegularExpressionValidator(  // owned by the edit
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_ui->password));
     m_ui->password->setFocus();

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "app/shell/IconProvider.h"
+#include "app/AppIcons.h"
 #include "core/StringTable.h"
 
 namespace {
@@ -22,7 +22,7 @@ void CActionTable::Add(SActionRow row) {
     entry.menuAction->setShortcut(row.shortcut);
     entry.menuAction->setCheckable(static_cast<bool>(row.checkedWhen));
     if (row.iconName != nullptr) {
-        entry.menuAction->setIcon(ThemeIcon(row.iconName, row.fallbackIcon));
+        entry.menuAction->setIcon(AppIcon(row.iconName));
     }
     if (row.toolStringId != 0) {
         entry.toolAction = new QAction(m_owner);  // owned by m_owner

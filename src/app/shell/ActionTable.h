@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QKeySequence>
-#include <QStyle>
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +21,7 @@ struct SActionRow {
     uint32_t stringId = 0;           // menu text
     uint32_t toolStringId = 0;       // toolbar button text; 0: not on the toolbar
     QKeySequence shortcut;           // empty: none
-    const char* iconName = nullptr;  // freedesktop icon theme name; null: no icon
-    QStyle::StandardPixmap fallbackIcon = QStyle::SP_CustomBase;  // SP_CustomBase: none
+    const char* iconName = nullptr;  // AppIcon's name (app/AppIcons.h); null: no icon
     std::function<void()> handler;
     std::function<bool()> enabledWhen;  // null: always enabled
     std::function<bool()> checkedWhen;  // null: not checkable

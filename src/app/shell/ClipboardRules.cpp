@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -53,7 +55,45 @@ void OnEdit(QWidget* focus, Call call) {
     }
 }
 
+// Swallows the keys and the middle-button paste by which a line edit would itself copy, cut
+// or paste.
+class CPasswordBoxGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ShortcutOverride:
+            case QEvent::KeyPress: {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
+                    key->matches(QKeySequence::Paste) ||
+                    (key->key() == Qt::Key_Insert && key->modifiers() != Qt::NoModifier)) {
+                    event->accept();
+                    return event->type() == QEvent::KeyPress;
+                }
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+                    return true;
+                }
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void GuardPasswordBox(QLineEdit& box) {
+    box.setContextMenuPolicy(Qt::NoContextMenu);
+    box.installEventFilter(new CPasswordBoxGuard(&box));  // owned by the box
+}
 
 bool IsEditBox(const QWidget* focus) {
     return qobject_cast<const QLineEdit*>(focus) != nullptr ||
@@ -62,8 +102,13 @@ bool IsEditBox(const QWidget* focus) {
 }
 
 bool IsPasswordBox(const QWidget* focus) {
-    if (focus == nullptr) {
+    const auto* line = qobject_cast<const QLineEdit*>(focus);
+    if (line == nullptr) {
         return false;
+    }
+    // Every box that hides what is typed in it (the password prompt's among them).
+    if (line->echoMode() != QLineEdit::Normal) {
+        return true;
     }
     bool ok = false;
     const int id = focus->property("controlId").toInt(&ok);

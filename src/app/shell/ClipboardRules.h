@@ -1,11 +1,13 @@
 // The Edit menu's clipboard commands on the focused edit box: when Copy, Cut, Paste and
-// Delete apply and what they do. An edit box is a line edit or a multi-line text edit; the two
-// password boxes of the general settings page (known by their "controlId" property) never give
-// their text to the clipboard nor take it from there.
+// Delete apply and what they do. An edit box is a line edit or a multi-line text edit. Password
+// boxes never give their text to the clipboard nor take it from there: every line edit that
+// hides its text, and the general settings page's two line edits known by their "controlId"
+// property.
 #pragma once
 
 #include <array>
 
+class QLineEdit;
 class QWidget;
 
 // Control ids of the general settings page's two password boxes.
@@ -22,6 +24,9 @@ bool CanCut(const QWidget* focus);
 bool CanPaste(const QWidget* focus);
 // Delete clears the selection of an editable edit box that has one.
 bool CanClearSelection(const QWidget* focus);
+
+// Keeps a password box's own keys, context menu and middle-button paste off the clipboard too.
+void GuardPasswordBox(QLineEdit& box);
 
 void CopySelection(QWidget* focus);
 void CutSelection(QWidget* focus);

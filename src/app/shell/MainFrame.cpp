@@ -15,6 +15,9 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
+
+#include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/AppTitle.h"
 #include "app/ShellDialogs.h"
@@ -61,6 +64,7 @@ CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
       m_area(new QMdiArea(this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(QString::fromStdString(ApplicationTitle()));
+    setWindowIcon(AppIcon("velmcps"));
     setAcceptDrops(true);
     setCentralWidget(m_area);
     m_selectedLanguage = m_installation.Settings().GetCurrentLanguage();
@@ -223,13 +227,25 @@ void CMainFrame::UpdateCommandStates() {
     for (CProfileSubWindow* window : ProfileWindows()) {
         window->UpdateCaption();
     }
-    QString title = QString::fromStdString(ApplicationTitle());
-    if (CProfileSubWindow* active = ActiveWindow()) {
-        title += QStringLiteral(" - ") + QString::fromStdString(active->Document().DisplayName());
-    }
+    const QString title = MainTitle();
     if (windowTitle() != title) {
         setWindowTitle(title);
     }
+}
+
+QString CMainFrame::MainTitle() const {
+    QString title = QString::fromStdString(ApplicationTitle());
+    CProfileSubWindow* active = ActiveWindow();
+    if (active == nullptr) {
+        return title;
+    }
+    // A maximised profile window's controls live in the menu bar and its caption goes into
+    // the title in brackets (the multiple-document area adds it the same way unless the title
+    // already carries it); otherwise the title names the active document.
+    if (active->isMaximized()) {
+        return title + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
+    }
+    return title + QStringLiteral(" - ") + QString::fromStdString(active->Document().DisplayName());
 }
 
 std::string CMainFrame::NextTitle() {
@@ -250,11 +266,50 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
     });
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { UpdateCommandStates(); }); });
+    connect(window, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateCommandStates(); });
+    connect(window, &QWidget::windowTitleChanged, this, [this] { UpdateCommandStates(); });
+    window->setWindowIcon(AppIcon("profile"));
+    FreeCommandShortcuts(*window);
     m_area->addSubWindow(window);
     window->showMaximized();
     m_area->setActiveSubWindow(window);
     UpdateCommandStates();
     return window;
+}
+
+void CMainFrame::FreeCommandShortcuts(QMdiSubWindow& window) const {
+    // The window's own menu (restore, move, close, ...) brings keys of its own; Close's Ctrl+W
+    // would make the Write command's key ambiguous, so whatever a command uses is taken off.
+    // Close keeps Ctrl+F4.
+    QMenu* menu = window.systemMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    std::vector<QKeySequence> taken;
+    for (int command : m_actions.Commands()) {
+        if (const SActionRow* row = m_actions.Row(command); row && !row->shortcut.isEmpty()) {
+            taken.push_back(row->shortcut);
+        }
+    }
+    for (QAction* item : menu->actions()) {
+        QList<QKeySequence> keys = item->shortcuts();
+        const auto used = [&taken](const QKeySequence& key) {
+            return std::find(taken.begin(), taken.end(), key) != taken.end();
+        };
+        if (!std::any_of(keys.begin(), keys.end(), used)) {
+            continue;
+        }
+        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        const bool closes = std::any_of(keys.begin(), keys.end(), [&closeKeys](const auto& key) {
+            return closeKeys.contains(key);
+        });
+        keys.removeIf(used);
+        const QKeySequence closeKey(QStringLiteral("Ctrl+F4"));
+        if (closes && !keys.contains(closeKey) && !used(closeKey)) {
+            keys.push_back(closeKey);
+        }
+        item->setShortcuts(keys);
+    }
 }
 
 CProfileSubWindow* CMainFrame::FindWindow(const std::string& path) const {

@@ -27,6 +27,7 @@ class IShellDialogs;
 class IUserQuestions;
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QMimeData;
 class QToolBar;
 
@@ -109,6 +110,8 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     void UpdateCableState();
     CProfileSubWindow* AddWindow(std::unique_ptr<CVelmCPSDoc> document);
     CProfileSubWindow* FindWindow(const std::string& path) const;
+    void FreeCommandShortcuts(QMdiSubWindow& window) const;
+    QString MainTitle() const;
     std::unique_ptr<CVelmCPSDoc> MakeDocument(std::unique_ptr<CProfileDocument> profile);
     std::string NextTitle();
 

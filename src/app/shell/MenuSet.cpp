@@ -55,11 +55,24 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
     AddMenu(kStrMenuView, view);
     AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset});
     if (document) {
-        m_topItems.push_back(m_actions.Action(kCmdReport));
+        m_topItems.push_back(ReportItem());
         m_topStrings.push_back(kStrMenuReport);
         AddMenu(kStrMenuWindow, {kCmdCascade, kCmdTile});
     }
     AddMenu(kStrMenuHelp, {kCmdHelpContents, kSeparator, kCmdAbout});
+}
+
+QAction* CMenuSet::ReportItem() {
+    // A menu bar shows an item's icon instead of its text, so the top-level Report item is an
+    // action of its own without the command's icon; it runs the command and follows its state.
+    QAction* command = m_actions.Action(kCmdReport);
+    auto* item = new QAction(kPlaceholder, m_owner);  // owned by m_owner
+    item->setObjectName(QStringLiteral("reportMenuItem"));
+    item->setEnabled(command->isEnabled());
+    QObject::connect(item, &QAction::triggered, command, &QAction::trigger);
+    QObject::connect(command, &QAction::changed, item,
+                     [item, command] { item->setEnabled(command->isEnabled()); });
+    return item;
 }
 
 QMenu* CMenuSet::AddMenu(uint32_t stringId, const std::vector<int>& commands) {

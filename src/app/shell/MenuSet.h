@@ -44,6 +44,7 @@ class CMenuSet {
 
   private:
     QMenu* AddMenu(uint32_t stringId, const std::vector<int>& commands);
+    QAction* ReportItem();
 
     Kind m_kind;
     CActionTable& m_actions;

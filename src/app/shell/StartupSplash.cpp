@@ -1,14 +1,16 @@
 #include "app/shell/StartupSplash.h"
 
 #include <QApplication>
-#include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
+#include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/AppTitle.h"
+#include "app/AppVersion.h"
 #include "app/shell/SplashInputFilter.h"
 #include "core/MessageFormat.h"
 
@@ -19,53 +21,46 @@ QPointer<CStartupSplash>& LiveSplash() {
     return live;
 }
 
-constexpr int kWidth = 480;
-constexpr int kHeight = 270;
+// Where the picture leaves room for the texts (app/AppIcons.h).
+constexpr QRect kTextRoom(190, 40, 260, 52);
+constexpr int kTitleMaxPixels = 28;
+constexpr int kTitleMinPixels = 12;
+constexpr int kVersionPixels = 13;
 
 }  // namespace
 
 QPixmap CStartupSplash::Artwork() {
-    QPixmap picture(kWidth, kHeight);
+    QPixmap picture = SplashPicture();
+    if (picture.isNull()) {
+        return picture;
+    }
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, kHeight);
-    sky.setColorAt(0.0, QColor(18, 52, 86));
-    sky.setColorAt(1.0, QColor(6, 20, 38));
-    painter.fillRect(picture.rect(), sky);
-    // A handheld radio: body, antenna and display.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 44, 52));
-    painter.drawRoundedRect(QRectF(52, 78, 74, 152), 12, 12);
-    painter.drawRect(QRectF(66, 30, 10, 52));
-    painter.setBrush(QColor(120, 200, 160));
-    painter.drawRoundedRect(QRectF(62, 96, 54, 34), 4, 4);
-    painter.setBrush(QColor(90, 96, 108));
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            painter.drawEllipse(QRectF(64 + column * 18, 146 + row * 22, 12, 12));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::white);
+    const QString title = QString::fromStdString(ApplicationTitle());
+    const QString version =
+        QString::fromStdString(FormatMessage(kStrAboutVersion, {std::string(kVelmVersion)}));
+    // The title as large as fits the room the picture leaves for it, the version below it.
+    QFont font = painter.font();
+    font.setBold(true);
+    int size = kTitleMaxPixels;
+    for (; size > kTitleMinPixels; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(title) <= kTextRoom.width()) {
+            break;
         }
     }
-    // Radio waves from the antenna.
-    painter.setBrush(Qt::NoBrush);
-    for (int wave = 1; wave <= 3; ++wave) {
-        painter.setPen(QPen(QColor(120, 200, 160, 255 - wave * 60), 3));
-        const double r = wave * 16.0;
-        painter.drawArc(QRectF(71 - r, 30 - r, 2 * r, 2 * r), -45 * 16, 90 * 16);
-    }
-    painter.setPen(Qt::white);
-    QFont title = painter.font();
-    title.setPointSize(20);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(QRectF(150, 80, 310, 80), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(ApplicationTitle()));
-    QFont line = painter.font();
-    line.setPointSize(10);
-    line.setBold(false);
-    painter.setFont(line);
-    painter.setPen(QColor(190, 210, 230));
-    painter.drawText(QRectF(150, 150, 310, 40), Qt::AlignLeft | Qt::AlignTop,
-                     QString::fromStdString(FormatMessage(kStrAboutProduct, {TitleWithoutCps()})));
+    font.setPixelSize(size);
+    painter.setFont(font);
+    const int titleHeight = QFontMetrics(font).height();
+    painter.drawText(QRect(kTextRoom.topLeft(), QSize(kTextRoom.width(), titleHeight)),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    font.setBold(false);
+    font.setPixelSize(kVersionPixels);
+    painter.setFont(font);
+    painter.drawText(QRect(kTextRoom.left(), kTextRoom.top() + titleHeight, kTextRoom.width(),
+                           kTextRoom.height() - titleHeight),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, version);
     return picture;
 }
 

@@ -1,7 +1,7 @@
-// The start-up picture: a frameless, topmost window that shows the program's artwork (drawn
-// here) for a fixed time and then closes itself. While one is shown, the application's key
-// presses, mouse button presses and shortcuts are swallowed (CSplashInputFilter). Deletes
-// itself when its time is up.
+// The start-up picture: a frameless, topmost window that shows the program's artwork (our
+// splash picture with the title and the version written into it) for a fixed time and then
+// closes itself. While one is shown, the application's key presses, mouse button presses and
+// shortcuts are swallowed (CSplashInputFilter). Deletes itself when its time is up.
 #pragma once
 
 #include <QPixmap>
