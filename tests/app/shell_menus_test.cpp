@@ -179,8 +179,8 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
              {"plain edit", 0, false, true, true, true},
              {"other control", 1010, false, true, true, true},
              {"read-only edit", 0, true, true, false, false},
-             {"codeplug password", kCodeplugPasswordControlId, false, false, false, false},
-             {"second password", kSecondPasswordControlId, false, false, false, false},
+             {"codeplug password", kSettingPasswordEditId, false, false, false, false},
+             {"second password", kSettingConfirmPasswordEditId, false, false, false, false},
          }) {
         SCOPED_TRACE(c.name);
         QLineEdit edit(QStringLiteral("4321"));

@@ -19,7 +19,7 @@
 #include "app/AppIcons.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/UserQuestions.h"
-#include "app/docs/PlaceholderView.h"
+#include "app/docs/ProfileFrameView.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
@@ -121,8 +121,9 @@ QWidget* Splash(SContext&) {
 CMainFrame* MainWindow(SContext& context) {
     SDeviceOptions device;
     device.simulatedModel = "WVD51922";
-    auto* frame = new CMainFrame(context.installation, context.questions, context.dialogs,
-                                 std::move(device), CPlaceholderView::Factory());
+    auto* frame =
+        new CMainFrame(context.installation, context.questions, context.dialogs, std::move(device),
+                       CProfileFrameView::Factory(context.installation, context.questions));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     context.dialogs.SetParent(frame);
     if (!frame->PrepareNoDocumentMenu()) {
