@@ -8,9 +8,11 @@
 
 namespace {
 
-// The pages' title bar: white bold text on light blue, 28 pixels high, 15 from the edges.
+// The pages' title bar: white bold text on light blue, 28 pixels high, 15 from the edges, the
+// text 8 pixels in.
 constexpr int kMargin = 15;
 constexpr int kTitleHeight = 28;
+constexpr int kTitleIndent = 8;
 const QColor kTitleBackground(192, 192, 255);
 
 }  // namespace
@@ -29,7 +31,8 @@ std::unique_ptr<QWidget> MakeLaterVersionPage(const QString& title, QWidget* par
     auto* heading = new QLabel(title, page.get());
     heading->setObjectName(QStringLiteral("pageTitle"));
     heading->setFixedHeight(kTitleHeight);
-    heading->setAlignment(Qt::AlignCenter);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setIndent(kTitleIndent);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPixelSize(16);

@@ -1,6 +1,7 @@
 #include "app/shell/MenuSet.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -55,7 +56,10 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
     AddMenu(kStrMenuView, view);
     AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset});
     if (document) {
-        m_topItems.push_back(m_actions.Action(kCmdReport));
+        QAction* report = m_actions.Action(kCmdReport);
+        // A menu bar item with an icon shows the icon alone; the toolbar keeps its own.
+        report->setIcon(QIcon());
+        m_topItems.push_back(report);
         m_topStrings.push_back(kStrMenuReport);
         AddMenu(kStrMenuWindow, {kCmdCascade, kCmdTile});
     }
