@@ -173,4 +173,17 @@ TEST_F(IntegrationCommands, WriteTakesThePendingPageEditFirst) {
     ASSERT_TRUE(Run(kCmdRead));
     ASSERT_TRUE(WaitUntil([&] { return Frame().ActiveWindow() != written; }));
     EXPECT_EQ(Attribute(Document(), "setting", "powerupString"), "RADIO");
+
+    // Read into the open profile: its window starts again on the radio information.
+    Select(PageKind::kAudioSettings);
+    const size_t windows = Frame().ProfileWindows().size();
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(kCmdRead); }));
+    m_questions.yesNoCancel.push_back(IUserQuestions::Answer::No);
+    ASSERT_TRUE(Run(kCmdRead));
+    ASSERT_TRUE(WaitUntil([&] { return Window().PageKind() == PageKind::kRadioInfo; }));
+    EXPECT_EQ(Frame().ProfileWindows().size(), windows);
+    EXPECT_EQ(CVelmCPSTreeView::ValueOf(Window().Tree().currentItem()),
+              MakeItemValue(PageKind::kRadioInfo));
+    EXPECT_EQ(Window().Tree().ChannelsNode()->childCount(), ChannelCount(Document()));
+    EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
 }
