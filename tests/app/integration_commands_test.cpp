@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "app/profile/ProfileWindow.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/MenuSet.h"
 #include "app/tree/TreeItemValue.h"
 #include "app/tree/VelmCPSTreeView.h"
 #include "core/MessageIds.h"
@@ -96,6 +98,13 @@ TEST_F(IntegrationCommands, AddDeleteAndRenameFollowTheTreeSelection) {
     // The Channels folder: Add makes a sixth channel and shows its page.
     Select(PageKind::kChannels);
     EXPECT_FALSE(IsEnabled(kCmdDelete));
+    // Opening the Edit menu takes the focus from the tree for a moment, not its commands.
+    QMenu* edit = Frame().DocumentMenu().EditMenu();
+    edit->popup(QPoint(10, 10));
+    ProcessEvents();
+    EXPECT_TRUE(Frame().Actions().Action(kCmdAdd)->isEnabled());
+    edit->close();
+    ProcessEvents();
     ASSERT_TRUE(Run(kCmdAdd));
     ProcessEvents();
     EXPECT_EQ(ChannelCount(Document()), 6);
