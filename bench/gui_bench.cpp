@@ -1,20 +1,28 @@
 // Times the desktop program in process on the offscreen platform: from the start of main to
 // the main window shown (without the splash's fixed 2500 ms), opening a 19-channel profile
-// until its window shows, and the resident memory with four profiles open.
+// until its window shows, the resident memory with four profiles open, and the median time to
+// show a page from the tree over every item of a 19-channel profile.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/ShellDialogs.h"
 #include "app/UserQuestions.h"
 #include "app/VelmCPSApp.h"
+#include "app/docs/ProfileFrameView.h"
 #include "app/docs/ProfileSubWindow.h"
+#include "app/profile/ProfileWindow.h"
 #include "app/shell/MainFrame.h"
+#include "app/tree/VelmCPSTreeView.h"
 #include "common/PrivateXdgFolders.h"
+#include "common/ProfileText.h"
 #include "common/TempFolder.h"
 #include "startup/Installation.h"
 
@@ -63,6 +71,46 @@ double ResidentMb() {
     return -1;
 }
 
+// The median of the times to show each page of a 19-channel profile from its tree, over a few
+// rounds through every item; -1 when the profile could not be opened.
+double PageSwitchMs(CMainFrame& frame, const std::string& path) {
+    std::string text = ProfileTemplateText("WVD51922");
+    const std::string from = "numberChannels=\"5\"";
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) {
+        return -1;
+    }
+    text.replace(at, from.size(), "numberChannels=\"19\"");
+    std::ofstream(path, std::ios::binary) << text;
+    if (!frame.OpenPath(path)) {
+        return -1;
+    }
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CProfileFrameView*>(&frame.ActiveWindow()->View());
+    if (view == nullptr) {
+        return -1;
+    }
+    CVelmCPSTreeView& tree = view->Window().Tree();
+    std::vector<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it) {
+        items.push_back(*it);
+    }
+    constexpr int kRounds = 5;
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        for (QTreeWidgetItem* item : items) {
+            const auto start = std::chrono::steady_clock::now();
+            tree.setCurrentItem(item);
+            // The new page laid out and painted, the old one gone.
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            times.push_back(MsSince(start));
+        }
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +155,7 @@ int main(int argc, char** argv) {
     // Four stay open from the first rounds.
     QApplication::processEvents();
     std::printf("gui_rss_4_profiles_mb: %.1f\n", ResidentMb());
+    std::printf("gui_page_switch_ms: %.1f\n", PageSwitchMs(frame, folder.Path("19.xml")));
     frame.CloseAllDocuments();
     return 0;
 }

@@ -18,6 +18,10 @@ void CDialogQuestions::ShowMessage(const std::string& text) {
     QMessageBox::information(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
 }
 
+void CDialogQuestions::ShowWarning(const std::string& text) {
+    QMessageBox::warning(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
+}
+
 bool CDialogQuestions::AskYesNo(const std::string& text) {
     return QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

@@ -13,6 +13,7 @@ class CDialogQuestions : public IUserQuestions {
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskOpenFile(const std::string& filters) override;

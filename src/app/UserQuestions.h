@@ -14,6 +14,8 @@ class IUserQuestions {
 
     // A message box with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
+    // A message box with an OK button in the warning style (a page refusing a value).
+    virtual void ShowWarning(const std::string& text) { ShowMessage(text); }
     // Yes/No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
     // Yes/No/Cancel (the save prompt).

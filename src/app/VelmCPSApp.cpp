@@ -6,7 +6,7 @@
 #include "app/DialogQuestions.h"
 #include "app/QuestionsSink.h"
 #include "app/ShellDialogsImpl.h"
-#include "app/docs/PlaceholderView.h"
+#include "app/docs/ProfileFrameView.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartupSplash.h"
 #include "startup/Installation.h"
@@ -24,7 +24,7 @@ CVelmCPSApp::CVelmCPSApp(SAppOptions options, SAppServices services)
                          ? std::make_unique<CInstallation>(*m_sink, *m_services.fallbackMachineFile)
                          : std::make_unique<CInstallation>(*m_sink);
     if (!m_services.viewFactory) {
-        m_services.viewFactory = CPlaceholderView::Factory();
+        m_services.viewFactory = CProfileFrameView::Factory(*m_installation, *m_questions);
     }
 }
 

@@ -29,7 +29,7 @@ struct SAppServices {
     int splashMs = 2500;                  // 0: no splash, the main window at once
     // The machine settings to fall back on; nothing: the file beside the program.
     std::optional<std::string> fallbackMachineFile;
-    ProfileViewFactory viewFactory;  // empty: the placeholder view
+    ProfileViewFactory viewFactory;  // empty: the tree, the pages and the help pane
 };
 
 class CVelmCPSApp : public QObject {

@@ -124,11 +124,9 @@ inline constexpr uint32_t kMsgSaveChangesPrompt = 5302;
 inline constexpr uint32_t kMsgUntitled = 5303;
 inline constexpr uint32_t kMsgStatusReady = 5304;
 inline constexpr uint32_t kMsgGuiUsage = 5305;
-inline constexpr uint32_t kMsgViewRadioModel = 5306;
-inline constexpr uint32_t kMsgViewFileName = 5307;
-inline constexpr uint32_t kMsgViewNotSaved = 5308;
-inline constexpr uint32_t kMsgViewPagesLater = 5309;
 inline constexpr uint32_t kMsgFileNotOpened = 5310;
+// A page of the profile window that is not built yet.
+inline constexpr uint32_t kMsgPageLaterVersion = 5700;
 // Navigation tree: node texts and the context menu.
 inline constexpr uint32_t kMsgTreeGeneralSettings = 167;
 inline constexpr uint32_t kMsgTreeButtons = 168;

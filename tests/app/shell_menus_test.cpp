@@ -192,8 +192,8 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
              {"plain edit", 0, false, kShown, true, true, true},
              {"other control", 1010, false, kShown, true, true, true},
              {"read-only edit", 0, true, kShown, true, false, false},
-             {"codeplug password", kCodeplugPasswordControlId, false, kShown, false, false, false},
-             {"second password", kSecondPasswordControlId, false, kShown, false, false, false},
+             {"codeplug password", kSettingPasswordEditId, false, kShown, false, false, false},
+             {"second password", kSettingConfirmPasswordEditId, false, kShown, false, false, false},
              {"password prompt", 1016, false, QLineEdit::Password, false, false, false},
              {"hidden until edited", 0, false, QLineEdit::PasswordEchoOnEdit, false, false, false},
          }) {
@@ -214,7 +214,7 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
     QPlainTextEdit notes(QStringLiteral("two\nlines"));
     // The dealer dialog's contact box shares a control id with a password box of the general
     // settings page; it is no password box.
-    notes.setProperty("controlId", kSecondPasswordControlId);
+    notes.setProperty("controlId", kSettingConfirmPasswordEditId);
     notes.selectAll();
     EXPECT_TRUE(CanCopy(&notes));
     CutSelection(&notes);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTreeWidgetItemIterator>
 
 #include <cstdio>
 #include <functional>
@@ -26,18 +27,26 @@
 #include "app/dialogs/DealerInfoDialog.h"
 #include "app/dialogs/NewProfileDlg.h"
 #include "app/dialogs/ProfileTemplates.h"
-#include "app/docs/PlaceholderView.h"
+#include "app/docs/ProfileFrameView.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
+#include "app/profile/ProfileWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartupSplash.h"
+#include "app/tree/TreeItemValue.h"
+#include "app/tree/VelmCPSTreeView.h"
 #include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/StringTable.h"
+#include "pages/BaseView.h"
 #include "startup/Installation.h"
 
 namespace {
+
+// The power-up text box of the general settings page.
+constexpr int kPowerUpTextControlId = 1003;
 
 class CPrintingSink : public IMessageSink {
   public:
@@ -170,8 +179,9 @@ QWidget* Progress(SContext&) {
 CMainFrame* MainWindow(SContext& context) {
     SDeviceOptions device;
     device.simulatedModel = "WVD51922";
-    auto* frame = new CMainFrame(context.installation, context.questions, context.dialogs,
-                                 std::move(device), CPlaceholderView::Factory());
+    auto* frame =
+        new CMainFrame(context.installation, context.questions, context.dialogs, std::move(device),
+                       CProfileFrameView::Factory(context.installation, context.questions));
     frame->setAttribute(Qt::WA_DeleteOnClose);
     context.dialogs.SetParent(frame);
     if (!frame->PrepareNoDocumentMenu()) {
@@ -184,24 +194,77 @@ CMainFrame* MainWindow(SContext& context) {
     return frame;
 }
 
-// The main window with a copy of a display model's template open.
-QWidget* MainWindowWithProfile(SContext& context) {
+// The main window with a copy of a model's template open, its tree on an item of a page kind
+// and the help pane as asked.
+CMainFrame* MainWindowWithProfile(SContext& context, const char* model, int pageKind,
+                                  bool helpPane) {
     CMainFrame* frame = MainWindow(context);
     const QString copy = QDir::temp().filePath(QStringLiteral("Dealer demo.mrs"));
     QFile::remove(copy);
-    const QString source =
-        QString::fromStdString(context.installation.TemplateFolderPath("WVD51922.mrs"));
+    const QString source = QString::fromStdString(
+        context.installation.TemplateFolderPath(std::string(model) + ".mrs"));
     if (frame == nullptr || !QFile::copy(source, copy) || !frame->OpenPath(copy.toStdString())) {
-        std::fprintf(stderr, "main-window-profile: %s not opened\n", copy.toLocal8Bit().data());
+        std::fprintf(stderr, "%s: %s not opened\n", model, copy.toLocal8Bit().data());
         delete frame;
         return nullptr;
     }
+    auto* view = dynamic_cast<CProfileFrameView*>(&frame->ActiveWindow()->View());
+    if (view == nullptr) {
+        delete frame;
+        return nullptr;
+    }
+    CProfileWindow& window = view->Window();
+    window.SetHelpPaneShown(helpPane);
+    for (QTreeWidgetItemIterator it(&window.Tree()); *it != nullptr; ++it) {
+        if (CVelmCPSTreeView::ValueOf(*it) == MakeItemValue(pageKind)) {
+            window.Tree().setCurrentItem(*it);
+            break;
+        }
+    }
+    return frame;
+}
+
+// A row of a page of a model, without the help pane.
+SScreenshot PageShot(const char* name, const char* model, int pageKind) {
+    return {name, [model, pageKind](SContext& context) -> QWidget* {
+                return MainWindowWithProfile(context, model, pageKind, false);
+            }};
+}
+
+// The general settings page with the help pane on the power-up text's topic.
+QWidget* HelpPane(SContext& context) {
+    CMainFrame* frame =
+        MainWindowWithProfile(context, "WVD51922", PageKind::kGeneralSettings, true);
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    auto& window = dynamic_cast<CProfileFrameView&>(frame->ActiveWindow()->View()).Window();
+    auto* page = qobject_cast<CBaseView*>(window.CurrentPage());
+    QWidget* powerUp = page != nullptr ? page->Control(kPowerUpTextControlId) : nullptr;
+    if (powerUp == nullptr) {
+        std::fprintf(stderr, "help-pane: no power-up text box\n");
+        delete frame;
+        return nullptr;
+    }
+    powerUp->setFocus();
+    page->ShowControlHelp(kPowerUpTextControlId);
     return frame;
 }
 
 const std::vector<SScreenshot> kScreenshots = {
     {"main-window", [](SContext& context) -> QWidget* { return MainWindow(context); }},
-    {"main-window-profile", MainWindowWithProfile},
+    {"main-window-profile",
+     [](SContext& context) -> QWidget* {
+         return MainWindowWithProfile(context, "WVD51922", PageKind::kRadioInfo, true);
+     }},
+    PageShot("page-radio-info-display", "WVD51922", PageKind::kRadioInfo),
+    PageShot("page-general-settings-display", "WVD51922", PageKind::kGeneralSettings),
+    PageShot("page-audio-settings-display", "WVD51922", PageKind::kAudioSettings),
+    PageShot("page-radio-info-nondisplay", "WTR20822", PageKind::kRadioInfo),
+    PageShot("page-general-settings-nondisplay", "WTR20822", PageKind::kGeneralSettings),
+    PageShot("page-audio-settings-nondisplay", "WTR20822", PageKind::kAudioSettings),
+    PageShot("page-later-version", "WVD51922", PageKind::kButtons),
+    {"help-pane", HelpPane},
     {"help-window", HelpWindow},
     {"help-topic", HelpTopic},
     {"icons", IconSheet},

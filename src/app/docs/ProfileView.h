@@ -1,11 +1,15 @@
 // What a profile window shows of its document: the base of the view inside a profile window
-// and the factory that makes it, so that the placeholder view can give way to the navigation
-// tree and pages without the shell changing.
+// and the factory that makes it. The main window reaches the navigation tree, the page and the
+// help pane only through this class: the commit step, the rebuild after a read, the help pane
+// choice, the tree's Add, Delete and Rename commands with their enablement, and the hints
+// between the windows of one document.
 #pragma once
 
 #include <QWidget>
 
 #include <functional>
+
+#include "app/tree/EditFlags.h"
 
 class CVelmCPSDoc;
 
@@ -19,9 +23,26 @@ class CProfileView : public QWidget {
     // The page's pending edit goes into the profile; false when the page refused it (after
     // telling why).
     virtual bool CommitPendingEdit() = 0;
-    // The document's profile was replaced (a read into the active profile) or saved under a
-    // new name: show it again.
+    // The document's profile was replaced (a read into the active profile): show it again.
     virtual void Reload() = 0;
+
+    // The help pane under the page; a view without one ignores the choice.
+    virtual bool IsHelpPaneShown() const { return false; }
+    virtual void SetHelpPaneShown(bool shown) { static_cast<void>(shown); }
+    // Whether Add, Delete and Rename may run on what has the focus, and the commands.
+    virtual CEditFlags EditFlags() const { return {}; }
+    virtual void AddChannel() {}
+    virtual void DeleteChannel() {}
+    virtual void RenameChannel() {}
+    // A hint of a view in another window of the same document.
+    virtual void ApplyUpdateHint(quint32 hint) { static_cast<void>(hint); }
+
+  signals:
+    // The profile was changed in this view (the caption follows).
+    void documentModified();
+    void editFlagsChanged();
+    // A view of this window changed the profile: the other windows of the document hear it.
+    void viewsUpdated(quint32 hint);
 };
 
 // Makes the view of a document; the view belongs to parent.

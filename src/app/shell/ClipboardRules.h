@@ -10,11 +10,11 @@
 class QLineEdit;
 class QWidget;
 
+#include "pages/SettingViewIds.h"
+
 // Control ids of the general settings page's two password boxes.
-inline constexpr int kCodeplugPasswordControlId = 1059;
-inline constexpr int kSecondPasswordControlId = 1002;
-inline constexpr std::array<int, 2> kPasswordControlIds = {kCodeplugPasswordControlId,
-                                                           kSecondPasswordControlId};
+inline constexpr std::array<int, 2> kPasswordControlIds = {kSettingPasswordEditId,
+                                                           kSettingConfirmPasswordEditId};
 
 // focus is the focused widget (may be null).
 bool IsEditBox(const QWidget* focus);

@@ -261,8 +261,17 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
     window->Document().SetSavedHook([this, window](const std::string& path) {
         m_recent.Add(path);
         RebuildRecentMenu();
-        window->View().Reload();
         window->UpdateCaption();
+    });
+    CProfileView* view = &window->View();
+    connect(view, &CProfileView::documentModified, this, [this] { UpdateCommandStates(); });
+    connect(view, &CProfileView::editFlagsChanged, this, [this] { m_actions.UpdateStates(); });
+    connect(view, &CProfileView::viewsUpdated, this, [this, window](quint32 hint) {
+        for (CProfileSubWindow* other : ProfileWindows()) {
+            if (other != window && &other->Document() == &window->Document()) {
+                other->View().ApplyUpdateHint(hint);
+            }
+        }
     });
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { UpdateCommandStates(); }); });

@@ -8,6 +8,7 @@
 #include "app/AppStringIds.h"
 #include "app/AppTitle.h"
 #include "app/ShellDialogs.h"
+#include "app/docs/ProfileSubWindow.h"
 #include "app/help/HelpCommand.h"
 #include "app/shell/ClipboardRules.h"
 #include "app/shell/CommandIds.h"
@@ -83,16 +84,24 @@ void AddMainFrameActions(CMainFrame& frame) {
                {}});
     table.Add({kCmdExit, "fileExit", 355, 0, {}, nullptr, [f] { f->close(); }, {}, {}, {}});
 
-    // Edit. Add, Rename and the tree's Delete are enabled by the navigation tree.
-    auto treeCommand = [] { return false; };
+    // Edit. Add, Rename and the tree's Delete are enabled by the active window's tree.
+    auto flags = [f] {
+        CProfileSubWindow* window = f->ActiveWindow();
+        return window == nullptr ? CEditFlags{} : window->View().EditFlags();
+    };
+    auto onView = [f](void (CProfileView::*command)()) {
+        if (CProfileSubWindow* window = f->ActiveWindow()) {
+            (window->View().*command)();
+        }
+    };
     table.Add({kCmdAdd,
                "editAdd",
                356,
                kStrToolAdd,
                QKeySequence(QStringLiteral("Ctrl+A")),
                "add",
-               {},
-               treeCommand,
+               [onView] { onView(&CProfileView::AddChannel); },
+               [flags] { return flags().addAllowed; },
                {},
                {}});
     table.Add({kCmdCut,
@@ -125,25 +134,32 @@ void AddMainFrameActions(CMainFrame& frame) {
                [] { return CanPaste(Focus()); },
                {},
                {}});
-    table.Add(
-        {kCmdDelete,
-         "editDelete",
-         360,
-         kStrToolDelete,
-         QKeySequence(QStringLiteral("Del")),
-         "delete",
-         [] { ClearSelection(Focus()); },
-         [treeCommand] { return IsEditBox(Focus()) ? CanClearSelection(Focus()) : treeCommand(); },
-         {},
-         {}});
+    table.Add({kCmdDelete,
+               "editDelete",
+               360,
+               kStrToolDelete,
+               QKeySequence(QStringLiteral("Del")),
+               "delete",
+               [onView] {
+                   if (IsEditBox(Focus())) {
+                       ClearSelection(Focus());
+                   } else {
+                       onView(&CProfileView::DeleteChannel);
+                   }
+               },
+               [flags] {
+                   return IsEditBox(Focus()) ? CanClearSelection(Focus()) : flags().deleteAllowed;
+               },
+               {},
+               {}});
     table.Add({kCmdRename,
                "editRename",
                361,
                0,
                QKeySequence(QStringLiteral("F2")),
                nullptr,
-               {},
-               treeCommand,
+               [onView] { onView(&CProfileView::RenameChannel); },
+               [flags] { return flags().renameAllowed; },
                {},
                {}});
     table.Add({kCmdDealerInfo,
@@ -197,12 +213,18 @@ void AddMainFrameActions(CMainFrame& frame) {
                0,
                {},
                nullptr,
+               // The active window's pane; the choice is kept for windows opened later.
                [f] {
-                   CSettingsStore& settings = f->Installation().Settings();
-                   settings.SetShowContextHelp(!settings.IsContextHelpShown());
+                   if (CProfileSubWindow* window = f->ActiveWindow()) {
+                       window->View().SetHelpPaneShown(!window->View().IsHelpPaneShown());
+                   }
                },
                hasWindow,
-               [f] { return f->Installation().Settings().IsContextHelpShown(); },
+               [f] {
+                   CProfileSubWindow* window = f->ActiveWindow();
+                   return window != nullptr ? window->View().IsHelpPaneShown()
+                                            : f->Installation().Settings().IsContextHelpShown();
+               },
                {}});
 
     // Device.

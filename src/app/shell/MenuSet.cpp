@@ -1,6 +1,7 @@
 #include "app/shell/MenuSet.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 

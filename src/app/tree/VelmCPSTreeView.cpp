@@ -495,7 +495,10 @@ void CVelmCPSTreeView::focusInEvent(QFocusEvent* event) {
 
 void CVelmCPSTreeView::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
-    ClearEditFlags();
+    // A menu opening (the main menu, the context menu) keeps the tree's commands offered.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
+        ClearEditFlags();
+    }
 }
 
 void CVelmCPSTreeView::Show(const CVelmCPSException& error) {

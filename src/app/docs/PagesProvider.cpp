@@ -1,0 +1,101 @@
+#include "app/docs/PagesProvider.h"
+
+#include "app/docs/LaterVersionPage.h"
+#include "app/tree/TreeItemValue.h"
+#include "core/MessageIds.h"
+#include "core/StringTable.h"
+#include "model/ProfileDocument.h"
+#include "pages/BaseView.h"
+#include "pages/PageContext.h"
+#include "pages/PageFactory.h"
+#include "startup/Installation.h"
+
+namespace {
+
+// The tree's text of a kind without a page of its own.
+QString LaterPageTitle(const CPageRequest& request) {
+    uint32_t id = 0;
+    switch (request.kind) {
+        case PageKind::kButtons:
+            id = kMsgTreeButtons;
+            break;
+        case PageKind::kFrequencies:
+            id = kMsgTreeRfFrequency;
+            break;
+        case PageKind::kChannels:
+            id = kMsgTreeChannels;
+            break;
+        case PageKind::kScanList:
+            id = kMsgTreeScanList;
+            break;
+        case PageKind::kCustomizedTsq:
+            id = kMsgTreeCustomizedTsq;
+            break;
+        case PageKind::kCustomizedCsq:
+            id = kMsgTreeCustomizedCsq;
+            break;
+        case PageKind::kChannel:
+            return request.document->RootItem()
+                .Child("channels")
+                .Child(request.index)
+                .GetAttributeValue("name")
+                .toString()
+                .trimmed();
+        default:
+            return {};
+    }
+    return QString::fromStdString(LoadString(id));
+}
+
+}  // namespace
+
+CPagesProvider::CPagesProvider(CInstallation& installation, IUserQuestions& questions)
+    : m_installation(installation), m_messages(questions) {}
+
+CPagesProvider::~CPagesProvider() = default;
+
+bool CPagesProvider::HasEditingPage(int kind) {
+    return kind == PageKind::kRadioInfo || kind == PageKind::kGeneralSettings ||
+           kind == PageKind::kAudioSettings;
+}
+
+std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request, QWidget* parent) {
+    if (request.document == nullptr || request.kind < 0 || request.kind >= PageKind::kCount) {
+        return nullptr;
+    }
+    if (!HasEditingPage(request.kind)) {
+        return MakeLaterVersionPage(LaterPageTitle(request), parent);
+    }
+    auto context = std::make_unique<SPageContext>(
+        MakePageContext(*request.document, m_installation, m_messages));
+    context->currentItem = request.index;
+    // Through the window, so that the caption and the other views follow.
+    if (request.host.markModified) {
+        context->markModified = request.host.markModified;
+    }
+    std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
+    if (page == nullptr) {
+        return nullptr;
+    }
+    const std::function<void(const std::string&)> showTopic = request.host.showHelpTopic;
+    if (showTopic) {
+        QObject::connect(page.get(), &CBaseView::HelpTopicRequested,
+                         [showTopic](const QString& topic) { showTopic(topic.toStdString()); });
+    }
+    // The context goes only after the page and all its controls are gone.
+    const QObject* key = page.get();
+    m_contexts[key] = std::move(context);
+    QObject::connect(page.get(), &QObject::destroyed, [this, key] { m_contexts.erase(key); });
+    return page;
+}
+
+bool CPagesProvider::CommitPage(QWidget& page) {
+    auto* view = qobject_cast<CBaseView*>(&page);
+    return view == nullptr || view->CommitPendingEdit();
+}
+
+void CPagesProvider::SelectNameField(QWidget& page) {
+    if (auto* view = qobject_cast<CBaseView*>(&page)) {
+        view->SelectEditField();
+    }
+}
