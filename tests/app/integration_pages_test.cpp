@@ -188,6 +188,13 @@ TEST_F(IntegrationPages, ThePasswordBoxesKeepTheirTextOffTheClipboard) {
         EXPECT_FALSE(IsEnabled(kCmdCopy));
         EXPECT_FALSE(IsEnabled(kCmdCut));
         EXPECT_FALSE(IsEnabled(kCmdPaste));
+        // Nor through the box's own keys or context menu.
+        EXPECT_EQ(box->contextMenuPolicy(), Qt::NoContextMenu);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("9876"));
+        box->end(false);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QStringLiteral("1234"));
     }
     // The power-up text is an ordinary edit box.
     auto* powerUp = PageControl<QLineEdit>("powerUpTextEdit");

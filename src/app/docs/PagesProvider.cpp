@@ -1,6 +1,9 @@
 #include "app/docs/PagesProvider.h"
 
+#include <QLineEdit>
+
 #include "app/docs/LaterVersionPage.h"
+#include "app/shell/ClipboardRules.h"
 #include "app/tree/TreeItemValue.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -76,6 +79,13 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;
+    }
+    // The password boxes keep their own keys, context menu and middle-button paste off the
+    // clipboard too, not only the Edit menu's commands.
+    for (const int id : kPasswordControlIds) {
+        if (auto* box = qobject_cast<QLineEdit*>(page->Control(id))) {
+            GuardPasswordBox(*box);
+        }
     }
     const std::function<void(const std::string&)> showTopic = request.host.showHelpTopic;
     if (showTopic) {
