@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdlib>
@@ -284,6 +285,29 @@ void CBaseView::HideControls(std::initializer_list<int> controlIds) {
             control->hide();
         }
     }
+}
+
+void CBaseView::ApplyLimitRules(std::span<const SLimitRule> rules) {
+    const CDataItem limit = m_context.root.Child("limit");
+    for (const SLimitRule& rule : rules) {
+        const bool set = m_writer.Read(limit, rule.attribute).toInt() != 0;
+        if (set == rule.hidesWhenSet) {
+            HideControls({rule.label, rule.control});
+        }
+    }
+}
+
+void CBaseView::FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const uint32_t id : stringIds) {
+        combo->addItem(QString::fromStdString(LoadString(id)));
+    }
+}
+
+void CBaseView::SetListPosition(QComboBox* combo, int position) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(std::clamp(position, 0, std::max(0, combo->count() - 1)));
 }
 
 void CBaseView::FocusTitle() {
