@@ -18,10 +18,10 @@
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
 #include "common/TempFolder.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 

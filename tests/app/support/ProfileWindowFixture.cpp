@@ -8,8 +8,8 @@
 
 #include "app/tree/TreeItemValue.h"
 #include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 

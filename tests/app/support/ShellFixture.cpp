@@ -11,8 +11,8 @@
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
 #include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <libxml/tree.h>
 
 #include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "pages/ValueWriter.h"
-#include "support/WidgetApplication.h"
 
 std::vector<std::string> CRecordingPageMessages::Texts() const {
     std::vector<std::string> texts;
