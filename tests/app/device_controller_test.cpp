@@ -157,7 +157,7 @@ TEST(DeviceController, ReadWithAnOpenProfileGoesWhereThePersonSays) {
         SDeviceBench bench("WVD51970");
         bench.ConfirmTransfers();
         bench.documents.active = bench.Document(ProfileTemplateText("WTR41622"));
-        bench.questions.yesNoCancelAnswer = answer;
+        bench.questions.yesNoCancel = {answer};
         StartAndWaitForCable(bench);
 
         bench.controller->Read();

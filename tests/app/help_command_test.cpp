@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/UserQuestions.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
@@ -22,25 +21,11 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
+#include "support/ScriptedQuestions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Records the messages; the Help command asks nothing else.
-class CMessageQuestions : public IUserQuestions {
-  public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    std::optional<std::string> AskOpenFile(const std::string&) override { return {}; }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override {
-        return {};
-    }
-    bool AskPassword(std::string&) override { return false; }
-
-    std::vector<std::string> messages;
-};
 
 void WriteFile(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
@@ -67,7 +52,7 @@ class HelpCommandTest : public ::testing::Test {
         CRecordingSink sink;
         CInstallation installation(sink, "");
         EXPECT_TRUE(installation.Load());
-        CMessageQuestions questions;
+        CScriptedQuestions questions;
         ShowHelp(nullptr, installation, questions);
         return questions.messages;
     }

@@ -123,7 +123,7 @@ TEST_F(IntegrationCommands, AddDeleteAndRenameFollowTheTreeSelection) {
     // Channel 2 is a preset channel button's: the person is asked first.
     m_questions.yesNo.push_back(true);
     ASSERT_TRUE(Run(kCmdDelete));
-    EXPECT_EQ(m_questions.prompts, std::vector<std::string>{LoadString(kMsgDeletePresetChannel)});
+    EXPECT_EQ(m_questions.questions, std::vector<std::string>{LoadString(kMsgDeletePresetChannel)});
     EXPECT_EQ(ChannelCount(Document()), 5);
     EXPECT_EQ(Window().Tree().ChannelsNode()->child(1)->text(0).toStdString(), third);
 

@@ -19,7 +19,7 @@
 #include "link/Clock.h"
 #include "startup/Installation.h"
 #include "support/DeviceFakeDocumentHost.h"
-#include "support/DeviceScriptedQuestions.h"
+#include "support/ScriptedQuestions.h"
 
 class CDeviceNoSleepClock : public IClock {
   public:
@@ -55,7 +55,7 @@ struct SDeviceBench {
     CPrivateXdgFolders xdg;
     CSettingsTestFolders settings;
     CTempFolder install{"velm-install"};
-    CDeviceScriptedQuestions questions;
+    CScriptedQuestions questions;
     // What the installation and its checks tell goes where the main window's messages go.
     CQuestionsSink startupSink{questions};
     std::unique_ptr<CInstallation> installation;

@@ -20,8 +20,8 @@
 #include "model/DataItem.h"
 #include "model/ProfileDocument.h"
 #include "startup/Installation.h"
-#include "support/ProfileQuestions.h"
 #include "support/ProfileWindowPages.h"
+#include "support/ScriptedQuestions.h"
 
 class CProfileWindowFixture : public ::testing::Test {
   protected:
@@ -56,7 +56,7 @@ class CProfileWindowFixture : public ::testing::Test {
     CRecordingSink m_sink;
     std::unique_ptr<CInstallation> m_installation;
     std::unique_ptr<CProfileDocument> m_document;
-    CProfileQuestions m_questions;
+    CScriptedQuestions m_questions;
     CPlaceholderPageProvider m_pages;
     std::unique_ptr<CProfileWindow> m_window;
 };

@@ -10,31 +10,6 @@
 #include "settings/ProductFileReader.h"
 #include "sim/RadioImageFactory.h"
 
-namespace {}  // namespace
-
-bool CScriptedUi::AskYesNo(const std::string& question) {
-    questions.push_back(question);
-    if (onQuestion) {
-        onQuestion(question);
-    }
-    if (yesNoAnswers.empty()) {
-        return false;
-    }
-    const bool answer = yesNoAnswers.front();
-    yesNoAnswers.pop_front();
-    return answer;
-}
-
-bool CScriptedUi::AskPassword(std::string& entered) {
-    ++passwordPrompts;
-    if (passwords.empty()) {
-        return false;
-    }
-    entered = passwords.front();
-    passwords.pop_front();
-    return true;
-}
-
 ITransferUi::ReadTarget CScriptedUi::AskReadTarget(const std::string& question) {
     ++readTargetQuestions;
     questions.push_back(question);
