@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/QuestionsSink.h"
 #include "app/device/DeviceController.h"
 #include "common/DeviceFakeCables.h"
 #include "common/PrivateXdgFolders.h"
@@ -25,16 +26,6 @@ class CDeviceNoSleepClock : public IClock {
   public:
     void SleepMs(uint32_t) override {}
     uint64_t NowMs() override { return 0; }
-};
-
-// Passes every message on to the person's questions, as the main window does.
-class CQuestionsSink : public IMessageSink {
-  public:
-    explicit CQuestionsSink(IUserQuestions& questions) : m_questions(questions) {}
-    void ShowMessage(const std::string& text) override { m_questions.ShowMessage(text); }
-
-  private:
-    IUserQuestions& m_questions;
 };
 
 struct SDeviceBench {
