@@ -13,10 +13,9 @@
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
-#include "common/ProductData.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -36,10 +35,7 @@ class HelpCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureWidgetApplication();
-        fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
-        m_folders.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-        m_folders.SetMachine("DefaultLanguage", "English");
-        m_folders.SetMachine("ShowContextHelp", 1);
+        m_install.Install(m_folders);
         SetHelpFileName("help/English");
     }
     void TearDown() override { delete CHelpWindow::Current(); }
@@ -58,7 +54,7 @@ class HelpCommandTest : public ::testing::Test {
     }
 
     CSettingsTestFolders m_folders;
-    CTempFolder m_install{"velm-help"};
+    CTempInstallation m_install{"velm-help"};
 };
 
 }  // namespace

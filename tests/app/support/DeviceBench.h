@@ -16,7 +16,7 @@
 #include "common/PrivateXdgFolders.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "link/Clock.h"
 #include "startup/Installation.h"
 #include "support/DeviceFakeDocumentHost.h"
@@ -45,7 +45,7 @@ struct SDeviceBench {
 
     CPrivateXdgFolders xdg;
     CSettingsTestFolders settings;
-    CTempFolder install{"velm-install"};
+    CTempInstallation install;
     CScriptedQuestions questions;
     // What the installation and its checks tell goes where the main window's messages go.
     CQuestionsSink startupSink{questions};

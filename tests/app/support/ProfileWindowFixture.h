@@ -16,7 +16,7 @@
 #include "app/tree/VelmCPSTreeView.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "model/DataItem.h"
 #include "model/ProfileDocument.h"
 #include "startup/Installation.h"
@@ -52,7 +52,7 @@ class CProfileWindowFixture : public ::testing::Test {
     std::filesystem::path HelpFolder() const;
 
     CSettingsTestFolders m_folders;
-    CTempFolder m_install{"velm-profile-window"};
+    CTempInstallation m_install{"velm-profile-window"};
     CRecordingSink m_sink;
     std::unique_ptr<CInstallation> m_installation;
     std::unique_ptr<CProfileDocument> m_document;

@@ -10,7 +10,6 @@
 
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
-#include "common/ProductData.h"
 #include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
 
@@ -18,10 +17,7 @@ namespace fs = std::filesystem;
 
 CShellFixture::CShellFixture() {
     EnsureWidgetApplication();
-    fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
-    m_settings.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-    m_settings.SetMachine("DefaultLanguage", "English");
-    m_settings.SetMachine("ShowContextHelp", 1);
+    m_install.Install(m_settings);
 }
 
 CShellFixture::~CShellFixture() {

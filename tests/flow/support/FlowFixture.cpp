@@ -29,9 +29,7 @@ SFlowFixture::SFlowFixture(const std::string& model)
       driver(std::make_shared<CSimulatedCableDriver>(radio)) {
     EnsureQtApplication();
     CUsbCable::SetCableIndex(0);
-    settingsFolders.SetMachine("InstallPath", QString::fromStdString(ProductDataDir()));
-    settingsFolders.SetMachine("DefaultLanguage", "English");
-    settingsFolders.SetMachine("ShowContextHelp", 1);
+    settingsFolders.SetInstallation(ProductDataDir());
     installation = std::make_unique<CInstallation>(ui, "");
     EXPECT_TRUE(installation->Load());
     checks = &installation->Checks();
