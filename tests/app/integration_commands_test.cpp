@@ -33,17 +33,8 @@ namespace {
 
 using IntegrationCommands = CIntegrationFixture;
 
-std::string Attribute(CVelmCPSDoc& document, const char* element, const char* attribute) {
-    return document.Profile()
-        .RootItem()
-        .Child(element)
-        .GetAttributeValue(attribute)
-        .toString()
-        .toStdString();
-}
-
 int ChannelCount(CVelmCPSDoc& document) {
-    return std::stoi(Attribute(document, "setting", "numberChannels"));
+    return std::stoi(CIntegrationFixture::Attribute(document, "setting", "numberChannels"));
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {
