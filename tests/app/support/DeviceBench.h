@@ -13,20 +13,14 @@
 #include "app/QuestionsSink.h"
 #include "app/device/DeviceController.h"
 #include "common/DeviceFakeCables.h"
+#include "common/NoSleepClock.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
 #include "common/TempInstallation.h"
-#include "link/Clock.h"
 #include "startup/Installation.h"
 #include "support/DeviceFakeDocumentHost.h"
 #include "support/ScriptedQuestions.h"
-
-class CDeviceNoSleepClock : public IClock {
-  public:
-    void SleepMs(uint32_t) override {}
-    uint64_t NowMs() override { return 0; }
-};
 
 struct SDeviceBench {
     // simulatedModel set: the simulated radio of that model; else fakeCables real cables.
@@ -51,7 +45,7 @@ struct SDeviceBench {
     CQuestionsSink startupSink{questions};
     std::unique_ptr<CInstallation> installation;
     CDeviceFakeDocumentHost documents;
-    CDeviceNoSleepClock clock;
+    CNoSleepClock clock;
     std::shared_ptr<CFakeCablesDriver> cables;
     std::unique_ptr<CDeviceController> controller;
     int documentCount = 0;

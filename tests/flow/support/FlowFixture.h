@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/NoSleepClock.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/ProductData.h"
 #include "common/ProfileText.h"
@@ -21,7 +22,6 @@
 #include "flow/TransferFlow.h"
 #include "flow/TransferUi.h"
 #include "jobs/DeviceSession.h"
-#include "link/Clock.h"
 #include "model/ProfileDocument.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
@@ -43,12 +43,6 @@ class CScriptedUi : public ITransferUi, public CScriptedAnswers {
     int readTargetQuestions = 0;
     std::vector<std::string> transfers;  // "started <title>|<text>", "ended 1|<text>"
     std::vector<int> progress;
-};
-
-class CNoSleepClock : public IClock {
-  public:
-    void SleepMs(uint32_t) override {}
-    uint64_t NowMs() override { return 0; }
 };
 
 struct SFlowFixture {
