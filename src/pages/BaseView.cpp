@@ -100,11 +100,7 @@ void CBaseView::AttachForm() {
         QWidget* control = Control(row.controlId);
         m_template.push_back(control != nullptr ? ToPageRect(control->geometry()) : SPageRect{});
         if (control != nullptr && IsTitle(row.kind)) {
-            QPalette colours = control->palette();
-            colours.setColor(QPalette::Window, kTitleBackground);
-            colours.setColor(QPalette::WindowText, Qt::white);
-            control->setPalette(colours);
-            control->setAutoFillBackground(true);
+            ColourAsTitle(*control);
         }
     }
     m_current = m_template;
@@ -285,6 +281,14 @@ void CBaseView::HideControls(std::initializer_list<int> controlIds) {
             control->hide();
         }
     }
+}
+
+void CBaseView::ColourAsTitle(QWidget& title) {
+    QPalette colours = title.palette();
+    colours.setColor(QPalette::Window, kTitleBackground);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    title.setPalette(colours);
+    title.setAutoFillBackground(true);
 }
 
 void CBaseView::ApplyLimitRules(std::span<const SLimitRule> rules) {

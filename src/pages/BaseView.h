@@ -61,6 +61,9 @@ class CBaseView : public QScrollArea {
     void CenterLayout();
     void UpdateScrollSizes();
 
+    // Colours a title row: white text on the titles' light blue.
+    static void ColourAsTitle(QWidget& title);
+
     const QFont& PageTitleFont() const { return m_pageTitleFont; }
     const QFont& ColumnTitleFont() const { return m_columnTitleFont; }
 
