@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "cli/CliFiles.h"
-#include "startup/Installation.h"
 #include "codeplug/VirtualCP.h"
+#include "common/NoSleepClock.h"
 #include "common/RadiosimProcess.h"
 #include "common/TempFolder.h"
 #include "jobs/RadioProgrammer.h"
@@ -29,6 +29,7 @@
 #include "sim/RadioImageFactory.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
+#include "startup/Installation.h"
 #include "support/ByteCountingDriver.h"
 
 extern char** environ;
@@ -36,12 +37,6 @@ extern char** environ;
 namespace {
 
 const char* const kModel = "WVD51922";
-
-class CNoPauseClock : public IClock {
-  public:
-    void SleepMs(uint32_t /*ms*/) override {}
-    uint64_t NowMs() override { return 0; }
-};
 
 class CPrintSink : public IMessageSink {
   public:
@@ -90,7 +85,7 @@ SCommandBytes ReplayCommands() {
     auto driver =
         std::make_shared<CByteCountingDriver>(std::make_shared<CSimulatedCableDriver>(radio));
     CUsbCable::SetCableIndex(0);
-    CNoPauseClock clock;
+    CNoSleepClock clock;
     CRadioProgrammer programmer(driver, clock);
     RadioInfo info;
     VirtualCP record;
@@ -125,7 +120,7 @@ double ProfileRoundTripMs(const std::string& folder) {
         return -1;
     }
     auto radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(kModel));
-    CNoPauseClock clock;
+    CNoSleepClock clock;
     CRadioProgrammer programmer(std::make_shared<CSimulatedCableDriver>(radio), clock);
     VirtualCP record;
     programmer.ReadJob(record);

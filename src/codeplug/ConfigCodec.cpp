@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kLastCodeWithoutCustom = 122;
-constexpr uint32_t kLastCodeWithoutCustomDigital = 213;
-
 size_t ChannelOffset(int channel) {
     return MemoryMap::kChannelRecordsOffset +
            static_cast<size_t>(channel) * MemoryMap::kChannelRecordLength;
@@ -40,11 +37,11 @@ int ChannelRecordCount(const VirtualCP& cp) {
 }
 
 bool HasCustomTones(uint32_t maxCodes) {
-    return maxCodes > kLastCodeWithoutCustom;
+    return maxCodes > kStandardCodeListCodes;
 }
 
 bool HasCustomDigitalCodes(uint32_t maxCodes) {
-    return maxCodes > kLastCodeWithoutCustomDigital;
+    return maxCodes > kExtendedCodeListCodes;
 }
 
 size_t ConfigWriteLength(uint32_t maxCodes) {

@@ -11,6 +11,11 @@
 // Channel records the record holds: maxChannels, at most 19.
 int ChannelRecordCount(const VirtualCP& cp);
 
+// The radios' code lists by maxCodes: the standard list (no custom words), the extended list
+// (custom tones 124-129 too) and, above it, custom digital codes 214-219 as well.
+inline constexpr uint32_t kStandardCodeListCodes = 122;
+inline constexpr uint32_t kExtendedCodeListCodes = 213;
+
 // Custom tone words present: the first six when maxCodes is more than 122, the second six
 // when it is more than 213.
 bool HasCustomTones(uint32_t maxCodes);

@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "codeplug/ButtonMap.h"
+#include "codeplug/ConfigCodec.h"
 #include "codeplug/DataAdaptorFields.h"
 #include "codeplug/DataAdaptorText.h"
 #include "codeplug/FrequencyCodec.h"
+#include "codeplug/MemoryMap.h"
+#include "codeplug/ToneCodes.h"
 #include "core/MessageIds.h"
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
@@ -16,12 +19,6 @@
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-// Custom tone words 124-129 exist above maxCodes 122, 214-219 above maxCodes 213.
-constexpr uint32_t kCustomTonesAbove = 122;
-constexpr uint32_t kCustomDigitalCodesAbove = 213;
-constexpr uint32_t kFirstCustomToneCode = 124;
-constexpr uint32_t kFirstCustomDigitalCode = 214;
-constexpr size_t kWordsPerGroup = 6;
 
 // The record holds at most 19 channels and 99 frequency entries whatever the radio's limits
 // claim; the limits are still written as the radio reported them.
@@ -100,16 +97,16 @@ void WriteSetting(const VirtualCP& cp, std::string& out) {
         tag.Number(button.name, GetButtonEntry(cp, button.entry));
     }
     tag.Fields(SettingFieldsAfterButtons(), cp);
-    if (cp.maxCodes > kCustomTonesAbove) {
-        for (size_t i = 0; i < kWordsPerGroup; ++i) {
+    if (HasCustomTones(cp.maxCodes)) {
+        for (size_t i = 0; i < MemoryMap::kCustomWordsPerGroup; ++i) {
             const std::string name = "TSQcode" + std::to_string(kFirstCustomToneCode + i);
             tag.Number(name.c_str(), cp.customTones[i]);
         }
     }
-    if (cp.maxCodes > kCustomDigitalCodesAbove) {
-        for (size_t i = 0; i < kWordsPerGroup; ++i) {
+    if (HasCustomDigitalCodes(cp.maxCodes)) {
+        for (size_t i = 0; i < MemoryMap::kCustomWordsPerGroup; ++i) {
             const std::string name = "TSQcode" + std::to_string(kFirstCustomDigitalCode + i);
-            tag.Number(name.c_str(), cp.customTones[kWordsPerGroup + i]);
+            tag.Number(name.c_str(), cp.customTones[MemoryMap::kCustomWordsPerGroup + i]);
         }
     }
     tag.Text("powerupString", FixedTextValue(cp.powerupString.data(), cp.powerupString.size()));
@@ -231,16 +228,16 @@ void ReadSetting(const CXmlNode& node, VirtualCP& cp) {
                        static_cast<uint8_t>(ReadNumber(node.GetAttribute(button.name)) & 0x0Fu));
     }
     ReadFields(SettingFieldsAfterButtons(), node, cp);
-    if (cp.maxCodes > kCustomTonesAbove) {
-        for (size_t i = 0; i < kWordsPerGroup; ++i) {
+    if (HasCustomTones(cp.maxCodes)) {
+        for (size_t i = 0; i < MemoryMap::kCustomWordsPerGroup; ++i) {
             const std::string name = "TSQcode" + std::to_string(kFirstCustomToneCode + i);
             cp.customTones[i] = static_cast<uint16_t>(ReadNumber(node.GetAttribute(name)));
         }
     }
-    if (cp.maxCodes > kCustomDigitalCodesAbove) {
-        for (size_t i = 0; i < kWordsPerGroup; ++i) {
+    if (HasCustomDigitalCodes(cp.maxCodes)) {
+        for (size_t i = 0; i < MemoryMap::kCustomWordsPerGroup; ++i) {
             const std::string name = "TSQcode" + std::to_string(kFirstCustomDigitalCode + i);
-            cp.customTones[kWordsPerGroup + i] =
+            cp.customTones[MemoryMap::kCustomWordsPerGroup + i] =
                 static_cast<uint16_t>(ReadNumber(node.GetAttribute(name)));
         }
     }

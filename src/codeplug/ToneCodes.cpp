@@ -12,12 +12,10 @@ constexpr uint32_t kFirstDigital = 39;
 constexpr uint32_t kLastDigital = 121;
 constexpr uint32_t kExtraTone = 122;
 constexpr uint32_t kExtraDigital = 123;
-constexpr uint32_t kFirstCustomTone = 124;
 constexpr uint32_t kLastCustomTone = 129;
 constexpr uint32_t kFirstInverted = 130;
 constexpr uint32_t kLastInverted = 212;
 constexpr uint32_t kInvertedExtra = 213;
-constexpr uint32_t kFirstCustomDigital = 214;
 constexpr uint32_t kInvertedOffset = kFirstInverted - kFirstDigital;  // 91
 
 // Codes 1-38, tenths of a hertz.
@@ -132,9 +130,9 @@ uint32_t DigitalCodeOctal(uint32_t code) {
 size_t CustomWordIndex(uint32_t code) {
     switch (KindOfToneCode(code)) {
         case ToneCodeKind::CustomTone:
-            return code - kFirstCustomTone;
+            return code - kFirstCustomToneCode;
         case ToneCodeKind::CustomDigital:
-            return kLastCustomTone - kFirstCustomTone + 1 + (code - kFirstCustomDigital);
+            return kLastCustomTone - kFirstCustomToneCode + 1 + (code - kFirstCustomDigitalCode);
         default:
             NotA("a custom code", code);
     }

@@ -31,6 +31,8 @@ enum class ToneCodeKind {
 
 inline constexpr uint32_t kToneCodeNone = 0;
 inline constexpr uint32_t kLastStandardToneCode = 123;  // end of the fixed label table
+inline constexpr uint32_t kFirstCustomToneCode = 124;
+inline constexpr uint32_t kFirstCustomDigitalCode = 214;
 inline constexpr uint32_t kLastToneCode = 219;
 inline constexpr uint16_t kUnsetCustomWord = 0xFFFF;
 

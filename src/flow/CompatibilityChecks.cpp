@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "codeplug/ButtonMap.h"
+#include "codeplug/ConfigCodec.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-// Codes of the radios with the standard and the extended code lists.
-constexpr uint32_t kStandardCodes = 122;
-constexpr uint32_t kExtendedCodes = 213;
 // What a code the radio lacks becomes: the first standard tone.
 constexpr uint8_t kFirstStandardTone = 1;
 // The display-only buttons that a radio without them ('R' models) must not carry.
@@ -219,7 +217,7 @@ bool CCompatibilityChecks::CheckWriteMatch(const CDataItem& profile, const Radio
         m_sink.ShowMessage(LoadString(kMsgFrequencyNotSupported));
         return false;
     }
-    for (uint32_t limit : {kStandardCodes, kExtendedCodes}) {
+    for (uint32_t limit : {kStandardCodeListCodes, kExtendedCodeListCodes}) {
         if (profileCodes > limit && radio.maxCodes == limit &&
             !AreChannelCodesWithin(profile, static_cast<int32_t>(limit))) {
             m_sink.ShowMessage(LoadString(kMsgCodesNotTransferred));

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/VelmCPSException.h"
 #include "model/ScriptNode.h"
 
 namespace {
 
-constexpr uint32_t kMsgEngineFailed = 137;
 constexpr const char* kStartSource = "CRadioDataModel::Initialize";
 
 }  // namespace
@@ -27,17 +27,17 @@ void CScriptHost::Start(const std::string& scriptText) {
     m_engine.reset();
     auto engine = std::make_unique<QJSEngine>();
     if (!engine) {
-        VELM_RAISE(kMsgEngineFailed, "create QJSEngine failed", kStartSource);
+        VELM_RAISE(kMsgFatalError101, "create QJSEngine failed", kStartSource);
     }
     QJSValue outcome = engine->evaluate(
         QString::fromUtf8(scriptText.data(), static_cast<qsizetype>(scriptText.size())),
         QStringLiteral("DataProfile.js"), 1);
     if (outcome.isError()) {
         ReportScriptError(outcome);
-        VELM_RAISE(kMsgEngineFailed, "ParseScriptText failed", kStartSource);
+        VELM_RAISE(kMsgFatalError101, "ParseScriptText failed", kStartSource);
     }
     if (!engine->globalObject().isObject()) {
-        VELM_RAISE(kMsgEngineFailed, "GetScriptDispatch failed", kStartSource);
+        VELM_RAISE(kMsgFatalError101, "GetScriptDispatch failed", kStartSource);
     }
     m_engine = std::move(engine);
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "core/MessageIds.h"
-#include "core/StringTable.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"
 #include "ui_AudioSettingForm.h"
@@ -39,14 +38,6 @@ constexpr int kLanguageOff = 7;
 
 int Same(int value) {
     return value;
-}
-
-void Fill(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (const uint32_t id : stringIds) {
-        combo->addItem(QString::fromStdString(LoadString(id)));
-    }
 }
 
 }  // namespace
@@ -104,10 +95,10 @@ int CAudioSettingView::LanguageValue(int position) {
 void CAudioSettingView::LoadRes() {
     for (QComboBox* combo :
          {m_ui->microphoneGainCombo, m_ui->accessoryMicrophoneGainCombo, m_ui->ivoxLevelCombo}) {
-        Fill(combo, {181, 182, 183});
+        FillList(combo, {181, 182, 183});
     }
-    Fill(m_ui->voxLevelCombo, {181, 182, 183, 193});
-    Fill(m_ui->voiceLanguageCombo, {541, 542, 543, 531});
+    FillList(m_ui->voxLevelCombo, {181, 182, 183, 193});
+    FillList(m_ui->voiceLanguageCombo, {541, 542, 543, 531});
 }
 
 void CAudioSettingView::LoadData() {
@@ -115,26 +106,14 @@ void CAudioSettingView::LoadData() {
     for (const SBinding& binding : m_bindings) {
         Load(binding);
     }
-    struct SRule {
-        const char* attribute;
-        bool hidesWhenSet;
-        int label;
-        int control;
-    };
-    static constexpr SRule kRules[] = {
+    static constexpr SLimitRule kRules[] = {
         {"disable_vox_feature", true, 1022, 1027},
         {"disable_ivox_feature", true, 1023, 1028},
         {"disable_roger_beep_feature", true, 1024, 1017},
         {"disable_keypad_beep_feature", true, 1014, 1018},
         {"voice_chip_enable", false, 1029, 1030},
     };
-    const CDataItem limit = Context().root.Child("limit");
-    for (const SRule& rule : kRules) {
-        const bool set = Writer().Read(limit, rule.attribute).toInt() != 0;
-        if (set == rule.hidesWhenSet) {
-            HideControls({rule.label, rule.control});
-        }
-    }
+    ApplyLimitRules(kRules);
     ApplyVisibleSetting(kAudioSettingsPageKey);
     m_loaded = true;
 }
@@ -146,9 +125,7 @@ void CAudioSettingView::Load(const SBinding& binding) {
         return;
     }
     if (binding.combo != nullptr) {
-        const QSignalBlocker blocker(binding.combo);
-        binding.combo->setCurrentIndex(std::clamp(binding.toPosition(stored.toInt()), 0,
-                                                  std::max(0, binding.combo->count() - 1)));
+        SetListPosition(binding.combo, binding.toPosition(stored.toInt()));
     } else {
         const QSignalBlocker blocker(binding.check);
         binding.check->setChecked(stored.toInt() != 0);

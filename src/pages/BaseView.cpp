@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,11 +100,7 @@ void CBaseView::AttachForm() {
         QWidget* control = Control(row.controlId);
         m_template.push_back(control != nullptr ? ToPageRect(control->geometry()) : SPageRect{});
         if (control != nullptr && IsTitle(row.kind)) {
-            QPalette colours = control->palette();
-            colours.setColor(QPalette::Window, kTitleBackground);
-            colours.setColor(QPalette::WindowText, Qt::white);
-            control->setPalette(colours);
-            control->setAutoFillBackground(true);
+            ColourAsTitle(*control);
         }
     }
     m_current = m_template;
@@ -284,6 +281,37 @@ void CBaseView::HideControls(std::initializer_list<int> controlIds) {
             control->hide();
         }
     }
+}
+
+void CBaseView::ColourAsTitle(QWidget& title) {
+    QPalette colours = title.palette();
+    colours.setColor(QPalette::Window, kTitleBackground);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    title.setPalette(colours);
+    title.setAutoFillBackground(true);
+}
+
+void CBaseView::ApplyLimitRules(std::span<const SLimitRule> rules) {
+    const CDataItem limit = m_context.root.Child("limit");
+    for (const SLimitRule& rule : rules) {
+        const bool set = m_writer.Read(limit, rule.attribute).toInt() != 0;
+        if (set == rule.hidesWhenSet) {
+            HideControls({rule.label, rule.control});
+        }
+    }
+}
+
+void CBaseView::FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (const uint32_t id : stringIds) {
+        combo->addItem(QString::fromStdString(LoadString(id)));
+    }
+}
+
+void CBaseView::SetListPosition(QComboBox* combo, int position) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(std::clamp(position, 0, std::max(0, combo->count() - 1)));
 }
 
 void CBaseView::FocusTitle() {

@@ -17,6 +17,7 @@
 #include "pages/PageLayout.h"
 #include "pages/ValueWriter.h"
 
+class QComboBox;
 struct SPageContext;
 
 class CBaseView : public QScrollArea {
@@ -60,6 +61,9 @@ class CBaseView : public QScrollArea {
     void CenterLayout();
     void UpdateScrollSizes();
 
+    // Colours a title row: white text on the titles' light blue.
+    static void ColourAsTitle(QWidget& title);
+
     const QFont& PageTitleFont() const { return m_pageTitleFont; }
     const QFont& ColumnTitleFont() const { return m_columnTitleFont; }
 
@@ -84,6 +88,20 @@ class CBaseView : public QScrollArea {
     void ShowMessageId(uint32_t messageId) const;
     // Hides a label and its control.
     void HideControls(std::initializer_list<int> controlIds);
+
+    // A flag of the profile's limit element that hides a label and its control: when the flag
+    // is set (hidesWhenSet) or when it is clear.
+    struct SLimitRule {
+        const char* attribute;
+        bool hidesWhenSet;
+        int label;
+        int control;
+    };
+    void ApplyLimitRules(std::span<const SLimitRule> rules);
+    // Refills a list with strings of the string table, without signalling.
+    static void FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds);
+    // Selects a position, clamped to the list, without signalling.
+    static void SetListPosition(QComboBox* combo, int position);
 
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

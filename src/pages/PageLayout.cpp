@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int kMargin = 15;
-constexpr int kTitleHeight = 28;
-
 bool EndsRun(std::span<const SLayoutRow> rows, size_t index, ELayoutColumn column) {
     return index >= rows.size() || rows[index].kind == ELayoutKind::ColumnBreak ||
            rows[index].column != column;
@@ -48,7 +45,7 @@ std::pair<size_t, int> CompactRun(std::span<const SLayoutRow> rows,
         if (row.anchored) {
             offset = 0;
         } else if (EndsRun(rows, index + 1, column)) {
-            offset += out[index].Height() + kMargin;
+            offset += out[index].Height() + kPageMargin;
         } else if (rows[index + 1].anchored) {
             offset = 0;
         } else {
@@ -89,7 +86,7 @@ std::vector<SPageRect> CompactLayout(std::span<const SLayoutRow> rows,
     if (rows.empty() || items.size() < rows.size()) {
         return out;
     }
-    int offset = out[0].top - kMargin;
+    int offset = out[0].top - kPageMargin;
     size_t index = 0;
     while ((index = SkipColumnBreaks(rows, index)) < rows.size()) {
         if (rows[index].column != ELayoutColumn::Left) {
@@ -147,14 +144,14 @@ SCenteredLayout CenterLayout(std::span<const SLayoutRow> rows, std::span<const S
     if (rows.empty() || items.size() < rows.size()) {
         return result;
     }
-    int width = result.content.Width() + 2 * kMargin;
+    int width = result.content.Width() + 2 * kPageMargin;
     if (width < windowWidth) {
-        width = windowWidth - 2 * kMargin;
+        width = windowWidth - 2 * kPageMargin;
     }
     SPageRect& title = result.rects[0];
     const int oldCentre = (title.left + title.right) / 2;
-    title = {kMargin, kMargin, kMargin + width, kMargin + kTitleHeight};
-    const int newCentre = (width + 2 * kMargin) / 2;
+    title = {kPageMargin, kPageMargin, kPageMargin + width, kPageMargin + kPageTitleHeight};
+    const int newCentre = (width + 2 * kPageMargin) / 2;
     const int shift = newCentre - oldCentre;
     if (shift != 0) {
         for (size_t index = 1; index < rows.size(); ++index) {
@@ -177,5 +174,5 @@ SScrollExtent ScrollExtent(std::span<const SLayoutRow> rows, std::span<const SLa
         content = previousContent;
     }
     const int top = std::min(content.top, items[0].rect.bottom);
-    return {content.Width() + 2 * kMargin, content.bottom - top + 58};
+    return {content.Width() + 2 * kPageMargin, content.bottom - top + 58};
 }

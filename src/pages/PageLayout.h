@@ -7,6 +7,10 @@
 #include <span>
 #include <vector>
 
+// The page's margin (around the title and the content) and the height of its title bar.
+inline constexpr int kPageMargin = 15;
+inline constexpr int kPageTitleHeight = 28;
+
 // A rectangle as the page template gives it: right and bottom are exclusive.
 struct SPageRect {
     int left = 0;

@@ -7,10 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include <algorithm>
 
 #include "core/MessageIds.h"
-#include "core/StringTable.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"
@@ -106,19 +104,6 @@ int LeadingNumber(const QString& text) {
     return value;
 }
 
-void Fill(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (const uint32_t id : stringIds) {
-        combo->addItem(QString::fromStdString(LoadString(id)));
-    }
-}
-
-void SetPosition(QComboBox* combo, int position) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(std::clamp(position, 0, std::max(0, combo->count() - 1)));
-}
-
 bool IsShortPassword(const QString& text) {
     return !text.isEmpty() && text.size() < 4;
 }
@@ -206,40 +191,24 @@ CDataItem CSettingView::Setting() const {
     return Context().root.Child("setting");
 }
 
-CDataItem CSettingView::Limit() const {
-    return Context().root.Child("limit");
-}
-
 void CSettingView::LoadRes() {
-    Fill(m_ui->repeaterIdModeCombo, {414, 493, 494, 495});
-    Fill(m_ui->backLightCombo, {214, 215, 216});
-    Fill(m_ui->batteryAlertCombo, {414, 496, 497, 498, 499});
-    Fill(m_ui->timeoutTimerCombo, {217, 218, 219});
-    Fill(m_ui->reverseBurstCombo, {224, 225});
-    Fill(m_ui->batteryTypeCombo, {226, 227});
+    FillList(m_ui->repeaterIdModeCombo, {414, 493, 494, 495});
+    FillList(m_ui->backLightCombo, {214, 215, 216});
+    FillList(m_ui->batteryAlertCombo, {414, 496, 497, 498, 499});
+    FillList(m_ui->timeoutTimerCombo, {217, 218, 219});
+    FillList(m_ui->reverseBurstCombo, {224, 225});
+    FillList(m_ui->batteryTypeCombo, {226, 227});
 }
 
 void CSettingView::ApplyHidingRules() {
-    struct SRule {
-        const char* attribute;
-        bool hidesWhenSet;
-        int label;
-        int control;
-    };
-    static constexpr SRule kRules[] = {
+    static constexpr SLimitRule kRules[] = {
         {"disable_time_out_timer", true, 1016, 1026},
         {"factory_reset_disable", true, 1055, 1039},
         {"enable_reverse_burst", false, 1018, 1028},
         {"disable_battery_save_feature", true, 1024, 1040},
         {"disable_busy_led_mode", true, 1053, 1037},
     };
-    const CDataItem limit = Limit();
-    for (const SRule& rule : kRules) {
-        const bool set = Writer().Read(limit, rule.attribute).toInt() != 0;
-        if (set == rule.hidesWhenSet) {
-            HideControls({rule.label, rule.control});
-        }
-    }
+    ApplyLimitRules(kRules);
 }
 
 void CSettingView::LoadData() {
@@ -283,7 +252,8 @@ void CSettingView::LoadTexts() {
 
 void CSettingView::LoadChoice(const SChoice& choice) {
     const CDataItem element = Context().root.Child(choice.element);
-    SetPosition(choice.combo, choice.toPosition(Writer().Read(element, choice.attribute).toInt()));
+    SetListPosition(choice.combo,
+                    choice.toPosition(Writer().Read(element, choice.attribute).toInt()));
 }
 
 void CSettingView::WriteChoice(const SChoice& choice) {
@@ -313,8 +283,8 @@ void CSettingView::WriteFlag(const SFlag& flag) {
 void CSettingView::LoadBackLight() {
     const CDataItem setting = Setting();
     const bool enabled = Writer().Read(setting, "backlight_enabled").toInt() != 0;
-    SetPosition(m_ui->backLightCombo,
-                enabled ? Writer().Read(setting, "backlight_timeout").toInt() / 5 : 0);
+    SetListPosition(m_ui->backLightCombo,
+                    enabled ? Writer().Read(setting, "backlight_timeout").toInt() / 5 : 0);
 }
 
 void CSettingView::WriteBackLight() {

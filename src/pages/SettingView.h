@@ -49,7 +49,6 @@ class CSettingView : public CBaseView {
 
     QLineEdit* Edit(EField field) const;
     CDataItem Setting() const;
-    CDataItem Limit() const;
 
     void ApplyHidingRules();
     void LoadChoice(const SChoice& choice);

@@ -13,6 +13,7 @@
 
 #include "app/device/TransferProgressDialog.h"
 #include "common/ProfileText.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -21,7 +22,6 @@
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
 #include "support/DeviceBench.h"
-#include "support/WidgetApplication.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(DeviceController, ReadWithAnOpenProfileGoesWhereThePersonSays) {
         SDeviceBench bench("WVD51970");
         bench.ConfirmTransfers();
         bench.documents.active = bench.Document(ProfileTemplateText("WTR41622"));
-        bench.questions.yesNoCancelAnswer = answer;
+        bench.questions.yesNoCancel = {answer};
         StartAndWaitForCable(bench);
 
         bench.controller->Read();

@@ -94,8 +94,8 @@ TEST_F(Documents, CancelAtTheClosePromptKeepsWindowAndChanges) {
     ProcessEvents();
     ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
     EXPECT_TRUE(window->Document().IsModified());
-    ASSERT_EQ(m_questions.prompts.size(), 1u);
-    EXPECT_NE(m_questions.prompts[0].find("a.mrs"), std::string::npos);
+    ASSERT_EQ(m_questions.questions.size(), 1u);
+    EXPECT_NE(m_questions.questions[0].find("a.mrs"), std::string::npos);
 
     m_questions.yesNoCancel.push_back(Answer::No);
     EXPECT_TRUE(window->close());
@@ -124,14 +124,14 @@ TEST_F(Documents, ExitAsksForEveryModifiedProfile) {
 
     m_questions.yesNoCancel = {Answer::No, Answer::Cancel};
     EXPECT_FALSE(Frame().close());
-    EXPECT_EQ(m_questions.prompts.size(), 2u);
+    EXPECT_EQ(m_questions.questions.size(), 2u);
     EXPECT_EQ(Frame().ProfileWindows().size(), 3u);
 
-    m_questions.prompts.clear();
+    m_questions.questions.clear();
     m_questions.yesNoCancel = {Answer::No, Answer::No};
     EXPECT_TRUE(Frame().CloseAllDocuments());
     ProcessEvents();
-    EXPECT_EQ(m_questions.prompts.size(), 2u);
+    EXPECT_EQ(m_questions.questions.size(), 2u);
     EXPECT_TRUE(Frame().ProfileWindows().empty());
     EXPECT_EQ(m_questions.unexpected, 0);
 }

@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "app/AppIcons.h"
-#include "support/WidgetApplication.h"
+#include "common/gui/WidgetApplication.h"
 
 namespace {
 

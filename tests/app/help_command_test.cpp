@@ -10,37 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "app/UserQuestions.h"
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
-#include "common/ProductData.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
-#include "support/WidgetApplication.h"
+#include "support/ScriptedQuestions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Records the messages; the Help command asks nothing else.
-class CMessageQuestions : public IUserQuestions {
-  public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    std::optional<std::string> AskOpenFile(const std::string&) override { return {}; }
-    std::optional<std::string> AskSaveFile(const std::string&, const std::string&) override {
-        return {};
-    }
-    bool AskPassword(std::string&) override { return false; }
-
-    std::vector<std::string> messages;
-};
 
 void WriteFile(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
@@ -51,10 +35,7 @@ class HelpCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureWidgetApplication();
-        fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
-        m_folders.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-        m_folders.SetMachine("DefaultLanguage", "English");
-        m_folders.SetMachine("ShowContextHelp", 1);
+        m_install.Install(m_folders);
         SetHelpFileName("help/English");
     }
     void TearDown() override { delete CHelpWindow::Current(); }
@@ -67,13 +48,13 @@ class HelpCommandTest : public ::testing::Test {
         CRecordingSink sink;
         CInstallation installation(sink, "");
         EXPECT_TRUE(installation.Load());
-        CMessageQuestions questions;
+        CScriptedQuestions questions;
         ShowHelp(nullptr, installation, questions);
         return questions.messages;
     }
 
     CSettingsTestFolders m_folders;
-    CTempFolder m_install{"velm-help"};
+    CTempInstallation m_install{"velm-help"};
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "app/help/HelpBrowser.h"
 #include "app/help/HelpContent.h"
 #include "common/TempFolder.h"
-#include "support/WidgetApplication.h"
+#include "common/gui/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 

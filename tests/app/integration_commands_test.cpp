@@ -33,17 +33,8 @@ namespace {
 
 using IntegrationCommands = CIntegrationFixture;
 
-std::string Attribute(CVelmCPSDoc& document, const char* element, const char* attribute) {
-    return document.Profile()
-        .RootItem()
-        .Child(element)
-        .GetAttributeValue(attribute)
-        .toString()
-        .toStdString();
-}
-
 int ChannelCount(CVelmCPSDoc& document) {
-    return std::stoi(Attribute(document, "setting", "numberChannels"));
+    return std::stoi(CIntegrationFixture::Attribute(document, "setting", "numberChannels"));
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {
@@ -123,7 +114,7 @@ TEST_F(IntegrationCommands, AddDeleteAndRenameFollowTheTreeSelection) {
     // Channel 2 is a preset channel button's: the person is asked first.
     m_questions.yesNo.push_back(true);
     ASSERT_TRUE(Run(kCmdDelete));
-    EXPECT_EQ(m_questions.prompts, std::vector<std::string>{LoadString(kMsgDeletePresetChannel)});
+    EXPECT_EQ(m_questions.questions, std::vector<std::string>{LoadString(kMsgDeletePresetChannel)});
     EXPECT_EQ(ChannelCount(Document()), 5);
     EXPECT_EQ(Window().Tree().ChannelsNode()->child(1)->text(0).toStdString(), third);
 

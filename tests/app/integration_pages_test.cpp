@@ -49,15 +49,6 @@ std::string HelpKeyOf(int kind) {
     }
 }
 
-std::string Attribute(CVelmCPSDoc& document, const char* element, const char* attribute) {
-    return document.Profile()
-        .RootItem()
-        .Child(element)
-        .GetAttributeValue(attribute)
-        .toString()
-        .toStdString();
-}
-
 }  // namespace
 
 TEST_F(IntegrationPages, AnOpenedProfileShowsTheTreeTheRadioInformationAndTheHelpPane) {

@@ -25,10 +25,10 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/MenuSet.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "support/ShellFixture.h"
-#include "support/WidgetApplication.h"
 
 namespace {
 

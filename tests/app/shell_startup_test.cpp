@@ -25,10 +25,10 @@
 #include "app/shell/SplashInputFilter.h"
 #include "app/shell/StartupSplash.h"
 #include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "support/ShellFixture.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 

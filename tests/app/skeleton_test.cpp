@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/device/DeviceController.h"
-#include "support/WidgetApplication.h"
+#include "common/gui/WidgetApplication.h"
 
 TEST(AppLibrary, DeviceOptionsDefaultToRealCables) {
     EnsureWidgetApplication();

@@ -58,6 +58,12 @@ void CSettingsTestFolders::SetUser(const std::string& key, const QVariant& value
     user.setValue(QString::fromStdString(key), value);
 }
 
+void CSettingsTestFolders::SetInstallation(const std::string& installPath) const {
+    SetMachine("InstallPath", QString::fromStdString(installPath));
+    SetMachine("DefaultLanguage", "English");
+    SetMachine("ShowContextHelp", 1);
+}
+
 QVariant CSettingsTestFolders::User(const std::string& key) const {
     QSettings user(ProductFile(*m_user), QSettings::IniFormat);
     return user.value(QString::fromStdString(key));

@@ -26,6 +26,9 @@ class CSettingsTestFolders {
     // Writes key = value (a QVariant-convertible text, number or list) into a scope's file.
     void SetMachine(const std::string& key, const QVariant& value) const;
     void SetUser(const std::string& key, const QVariant& value) const;
+    // The machine settings an installer writes: installPath as the install path, English as the
+    // default language, context help shown.
+    void SetInstallation(const std::string& installPath) const;
     QVariant User(const std::string& key) const;
 
   private:

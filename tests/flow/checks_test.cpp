@@ -104,7 +104,7 @@ TEST(CompatibilityChecks, CapacityConversionOfTheRecord) {
     radio.modelChars = {'W', 'T', 'R'};
     radio.modelNumbers = {2, 0, 8, 2, 2};
     radio.maxCodes = 122;
-    fixture.ui.yesNoAnswers = {true};
+    fixture.ui.yesNo = {true};
 
     ASSERT_TRUE(fixture.checks->ConvertCapacity(record, radio, fixture.ui));
     EXPECT_EQ(fixture.ui.questions.size(), 1u);

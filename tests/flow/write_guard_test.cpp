@@ -59,7 +59,7 @@ TEST(FlowWriteGuard, RadioPutOnTheCableDuringTheQuestionIsNotWritten) {
         fixture.ui.onQuestion = [&](const std::string&) {
             fixture.WithRadio([&](CRadioSimulator& r) { r.Image() = swapped; });
         };
-        fixture.ui.yesNoAnswers = {true};
+        fixture.ui.yesNo = {true};
 
         EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Failed);
         EXPECT_EQ(fixture.ui.questions.size(), 1u);

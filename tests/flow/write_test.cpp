@@ -68,7 +68,7 @@ TEST(FlowWrite, CapacityConversionAsksOnceAndCutsTheProfile) {
         SCOPED_TRACE(yes);
         SFlowFixture fixture("WTR20822");
         auto document = fixture.DocumentFromText(text);
-        fixture.ui.yesNoAnswers = {yes};
+        fixture.ui.yesNo = {yes};
 
         STransferResult result = fixture.flow->Write(*document);
 
@@ -95,7 +95,7 @@ TEST(FlowWrite, CapacityConversionAsksOnceAndCutsTheProfile) {
 TEST(FlowWrite, DisplayButtonsAreClearedForARadioWithoutThem) {
     SFlowFixture fixture("WVR51622");
     auto document = fixture.DocumentFromText(SFlowFixture::TemplateText("WVD51922"));
-    fixture.ui.yesNoAnswers = {true};
+    fixture.ui.yesNo = {true};
     fixture.ui.passwords = {"1234"};
 
     ASSERT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::Succeeded)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codeplug/DataAdaptor.h"
+#include "common/NoSleepClock.h"
 #include "core/XmlDocument.h"
 #include "jobs/RadioProgrammer.h"
 #include "sim/RadioImageFactory.h"
@@ -14,12 +15,6 @@
 #include "support/ModelFixture.h"
 
 namespace {
-
-class CNoSleepClock : public IClock {
-  public:
-    void SleepMs(uint32_t) override {}
-    uint64_t NowMs() override { return 0; }
-};
 
 std::string ReadRadioAsProfile(const std::string& model, IMessageSink& sink) {
     auto radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(model));

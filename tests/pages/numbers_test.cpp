@@ -3,9 +3,9 @@
 
 #include <QLineEdit>
 
+#include "common/gui/WidgetApplication.h"
 #include "pages/LocalisedNumber.h"
 #include "pages/NumberEdit.h"
-#include "support/WidgetApplication.h"
 
 TEST(LocalisedNumber, PointBecomesTheLanguageSymbolAndBack) {
     struct SCase {

@@ -9,7 +9,7 @@
 #include "common/QtApplication.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
@@ -22,10 +22,7 @@ class InstallationTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EnsureQtApplication();
-        fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
-        m_folders.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-        m_folders.SetMachine("DefaultLanguage", "English");
-        m_folders.SetMachine("ShowContextHelp", 1);
+        m_install.Install(m_folders);
     }
     void TearDown() override { CStringTable::Instance().ResetToEnglish(); }
 
@@ -36,7 +33,7 @@ class InstallationTest : public ::testing::Test {
     void Remove(const std::string& relative) { fs::remove(m_install.Root() / relative); }
 
     CSettingsTestFolders m_folders;
-    CTempFolder m_install{"velm-install"};
+    CTempInstallation m_install;
     CRecordingSink m_sink;
     std::unique_ptr<CInstallation> m_installation;
 };

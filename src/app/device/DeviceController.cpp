@@ -9,7 +9,6 @@
 #include "app/UserQuestions.h"
 #include "app/device/CableStateBridge.h"
 #include "app/device/DeviceCables.h"
-#include "app/device/DeviceMessageIds.h"
 #include "app/device/GuiTransferUi.h"
 #include "app/device/QtJobMessagePump.h"
 #include "app/device/TransferProgressDialog.h"
@@ -119,7 +118,7 @@ void CDeviceController::Start() {
     }
     if (s.cables.UnknownModel()) {
         s.questions.ShowMessage(
-            FormatMessage(kDeviceUnknownSimulatedModel, {s.options.simulatedModel.value_or("")}));
+            FormatMessage(kMsgNoSuchSimulatedModel, {s.options.simulatedModel.value_or("")}));
     }
     s.watcher = std::make_unique<CCableWatcher>(CCableWatcher::SDependencies{
         CSharedCableState::Instance(),

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/device/DeviceMessageIds.h"
+#include "app/AppStringIds.h"
 #include "core/StringTable.h"
 
 CTransferProgressDialog::CTransferProgressDialog(QWidget* parent)
@@ -32,7 +32,7 @@ CTransferProgressDialog::CTransferProgressDialog(QWidget* parent)
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    m_ok->setText(QString::fromStdString(LoadString(kDeviceOkButton)));
+    m_ok->setText(QString::fromStdString(LoadString(kStrOk)));
     m_ok->setEnabled(false);
     m_ok->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, [this] {

@@ -5,15 +5,13 @@
 
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "pages/BaseView.h"
 
 namespace {
 
-// The pages' title bar: white bold text on light blue, 28 pixels high, 15 from the edges, the
-// text 8 pixels in.
-constexpr int kMargin = 15;
-constexpr int kTitleHeight = 28;
+// The pages' title bar (white bold text on light blue, 15 pixels from the edges), the text 8
+// pixels in.
 constexpr int kTitleIndent = 8;
-const QColor kTitleBackground(192, 192, 255);
 
 }  // namespace
 
@@ -26,22 +24,18 @@ std::unique_ptr<QWidget> MakeLaterVersionPage(const QString& title, QWidget* par
     page->setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(page.get());
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(kMargin);
+    layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    layout->setSpacing(kPageMargin);
     auto* heading = new QLabel(title, page.get());
     heading->setObjectName(QStringLiteral("pageTitle"));
-    heading->setFixedHeight(kTitleHeight);
+    heading->setFixedHeight(kPageTitleHeight);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     heading->setIndent(kTitleIndent);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPixelSize(16);
     heading->setFont(bold);
-    QPalette colours = heading->palette();
-    colours.setColor(QPalette::Window, kTitleBackground);
-    colours.setColor(QPalette::WindowText, Qt::white);
-    heading->setPalette(colours);
-    heading->setAutoFillBackground(true);
+    CBaseView::ColourAsTitle(*heading);
     layout->addWidget(heading);
 
     auto* note = new QLabel(QString::fromStdString(LoadString(kMsgPageLaterVersion)), page.get());

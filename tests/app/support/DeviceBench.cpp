@@ -10,19 +10,15 @@
 #include <fstream>
 
 #include "app/device/TransferProgressDialog.h"
-#include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 
 SDeviceBench::SDeviceBench(std::optional<std::string> simulatedModel, uint32_t fakeCables)
     : cables(std::make_shared<CFakeCablesDriver>(fakeCables)) {
     EnsureWidgetApplication();
-    fs::copy(BuildProductDataPath(), install.Root(), fs::copy_options::recursive);
-    settings.SetMachine("InstallPath", QString::fromStdString(install.Root().string()));
-    settings.SetMachine("DefaultLanguage", "English");
-    settings.SetMachine("ShowContextHelp", 1);
+    install.Install(settings);
     installation = std::make_unique<CInstallation>(startupSink, "");
     EXPECT_TRUE(installation->Load());
 

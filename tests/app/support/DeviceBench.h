@@ -10,32 +10,17 @@
 #include <optional>
 #include <string>
 
+#include "app/QuestionsSink.h"
 #include "app/device/DeviceController.h"
 #include "common/DeviceFakeCables.h"
+#include "common/NoSleepClock.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
-#include "link/Clock.h"
+#include "common/TempInstallation.h"
 #include "startup/Installation.h"
 #include "support/DeviceFakeDocumentHost.h"
-#include "support/DeviceScriptedQuestions.h"
-
-class CDeviceNoSleepClock : public IClock {
-  public:
-    void SleepMs(uint32_t) override {}
-    uint64_t NowMs() override { return 0; }
-};
-
-// Passes every message on to the person's questions, as the main window does.
-class CQuestionsSink : public IMessageSink {
-  public:
-    explicit CQuestionsSink(IUserQuestions& questions) : m_questions(questions) {}
-    void ShowMessage(const std::string& text) override { m_questions.ShowMessage(text); }
-
-  private:
-    IUserQuestions& m_questions;
-};
+#include "support/ScriptedQuestions.h"
 
 struct SDeviceBench {
     // simulatedModel set: the simulated radio of that model; else fakeCables real cables.
@@ -54,13 +39,13 @@ struct SDeviceBench {
 
     CPrivateXdgFolders xdg;
     CSettingsTestFolders settings;
-    CTempFolder install{"velm-install"};
-    CDeviceScriptedQuestions questions;
+    CTempInstallation install;
+    CScriptedQuestions questions;
     // What the installation and its checks tell goes where the main window's messages go.
     CQuestionsSink startupSink{questions};
     std::unique_ptr<CInstallation> installation;
     CDeviceFakeDocumentHost documents;
-    CDeviceNoSleepClock clock;
+    CNoSleepClock clock;
     std::shared_ptr<CFakeCablesDriver> cables;
     std::unique_ptr<CDeviceController> controller;
     int documentCount = 0;

@@ -7,6 +7,7 @@
 
 #include "app/docs/ProfileFrameView.h"
 #include "app/docs/ProfileSubWindow.h"
+#include "app/docs/VelmCPSDoc.h"
 #include "app/profile/ProfileWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/tree/TreeItemValue.h"
@@ -47,6 +48,16 @@ CProfileWindow& CIntegrationFixture::Window() {
 
 CVelmCPSDoc& CIntegrationFixture::Document() {
     return Frame().ActiveWindow()->Document();
+}
+
+std::string CIntegrationFixture::Attribute(CVelmCPSDoc& document, const char* element,
+                                           const char* attribute) {
+    return document.Profile()
+        .RootItem()
+        .Child(element)
+        .GetAttributeValue(attribute)
+        .toString()
+        .toStdString();
 }
 
 CBaseView* CIntegrationFixture::Page() {

@@ -17,6 +17,10 @@ class CVelmCPSDoc;
 class QAction;
 
 class CIntegrationFixture : public CShellFixture {
+  public:
+    // The text of an attribute of an element below the document's root.
+    static std::string Attribute(CVelmCPSDoc& document, const char* element, const char* attribute);
+
   protected:
     CIntegrationFixture();
 

@@ -7,9 +7,8 @@
 #include <fstream>
 
 #include "app/tree/TreeItemValue.h"
-#include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 
@@ -19,11 +18,7 @@ void CProfileWindowFixture::SetUp() {
     // made first, the list goes last.
     static_cast<void>(QInputDevice::devices());
     EnsureWidgetApplication();
-    fs::copy(BuildProductDataPath(), m_install.Root(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    m_folders.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-    m_folders.SetMachine("DefaultLanguage", "English");
-    m_folders.SetMachine("ShowContextHelp", 1);
+    m_install.Install(m_folders);
     m_folders.SetMachine("Language/English/HelpFileName", "help/English");
     const fs::path topics = HelpFolder() / "topics";
     fs::create_directories(topics);

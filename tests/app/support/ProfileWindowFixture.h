@@ -16,12 +16,12 @@
 #include "app/tree/VelmCPSTreeView.h"
 #include "common/RecordingSink.h"
 #include "common/SettingsTestFolders.h"
-#include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "model/DataItem.h"
 #include "model/ProfileDocument.h"
 #include "startup/Installation.h"
-#include "support/ProfileQuestions.h"
 #include "support/ProfileWindowPages.h"
+#include "support/ScriptedQuestions.h"
 
 class CProfileWindowFixture : public ::testing::Test {
   protected:
@@ -52,11 +52,11 @@ class CProfileWindowFixture : public ::testing::Test {
     std::filesystem::path HelpFolder() const;
 
     CSettingsTestFolders m_folders;
-    CTempFolder m_install{"velm-profile-window"};
+    CTempInstallation m_install{"velm-profile-window"};
     CRecordingSink m_sink;
     std::unique_ptr<CInstallation> m_installation;
     std::unique_ptr<CProfileDocument> m_document;
-    CProfileQuestions m_questions;
+    CScriptedQuestions m_questions;
     CPlaceholderPageProvider m_pages;
     std::unique_ptr<CProfileWindow> m_window;
 };

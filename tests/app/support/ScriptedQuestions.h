@@ -1,6 +1,6 @@
-// Questions answered by a script for window tests: every message and prompt is recorded, the
+// Questions answered by a script for window tests: every message and question is recorded, the
 // answers are taken from queues in order. A question without a queued answer is counted in
-// unexpected and answered Cancel (or nothing), so that no test ever waits on a modal window.
+// unexpected and answered No, Cancel or nothing, so that no test ever waits on a modal window.
 #pragma once
 
 #include <deque>
@@ -10,27 +10,23 @@
 
 #include "app/ShellDialogs.h"
 #include "app/UserQuestions.h"
+#include "common/ScriptedAnswers.h"
 
-class CScriptedQuestions : public IUserQuestions {
+class CScriptedQuestions : public IUserQuestions, public CScriptedAnswers {
   public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& text) override;
+    void ShowMessage(const std::string& text) override { Tell(text); }
+    bool AskYesNo(const std::string& text) override { return AnswerYesNo(text); }
     Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskOpenFile(const std::string& filters) override;
     std::optional<std::string> AskSaveFile(const std::string& proposed,
                                            const std::string& filters) override;
-    bool AskPassword(std::string& entered) override;
+    bool AskPassword(std::string& entered) override { return AnswerPassword(entered); }
 
-    std::vector<std::string> messages;
-    std::vector<std::string> prompts;            // texts of the yes/no(/cancel) questions
     std::vector<std::string> proposedSaveNames;  // what each save dialog proposed
     std::vector<std::string> fileFilters;        // filters of each file dialog
-    std::deque<bool> yesNo;
     std::deque<Answer> yesNoCancel;
     std::deque<std::optional<std::string>> openFiles;
     std::deque<std::optional<std::string>> saveFiles;
-    std::deque<std::optional<std::string>> passwords;
-    int unexpected = 0;
 };
 
 // The shell's dialogs for window tests: File New takes the next queued template path.

@@ -10,18 +10,14 @@
 
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
-#include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "core/StringTable.h"
-#include "support/WidgetApplication.h"
 
 namespace fs = std::filesystem;
 
 CShellFixture::CShellFixture() {
     EnsureWidgetApplication();
-    fs::copy(BuildProductDataPath(), m_install.Root(), fs::copy_options::recursive);
-    m_settings.SetMachine("InstallPath", QString::fromStdString(m_install.Root().string()));
-    m_settings.SetMachine("DefaultLanguage", "English");
-    m_settings.SetMachine("ShowContextHelp", 1);
+    m_install.Install(m_settings);
 }
 
 CShellFixture::~CShellFixture() {

@@ -14,6 +14,7 @@
 #include "common/PrivateXdgFolders.h"
 #include "common/SettingsTestFolders.h"
 #include "common/TempFolder.h"
+#include "common/TempInstallation.h"
 #include "support/ScriptedQuestions.h"
 
 class CMainFrame;
@@ -40,7 +41,7 @@ class CShellFixture : public ::testing::Test {
 
     CPrivateXdgFolders m_xdg;
     CSettingsTestFolders m_settings;
-    CTempFolder m_install{"velm-install"};
+    CTempInstallation m_install;
     CTempFolder m_files{"velm-files"};
     CScriptedQuestions m_questions;
     CScriptedDialogs m_dialogs;

@@ -3,18 +3,13 @@
 #include <regex>
 
 #include "codeplug/DataAdaptor.h"
+#include "common/NoSleepClock.h"
 #include "jobs/RadioProgrammer.h"
 #include "link/UsbCable.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
 
 namespace {
-
-class CNoPauseClock : public IClock {
-  public:
-    void SleepMs(uint32_t /*ms*/) override {}
-    uint64_t NowMs() override { return 0; }
-};
 
 class CSilentSink : public IMessageSink {
   public:
@@ -25,7 +20,7 @@ class CSilentSink : public IMessageSink {
 
 VirtualCP ReadRecord(const CRadioImage& image) {
     auto radio = std::make_shared<CRadioSimulator>(image);
-    CNoPauseClock clock;
+    CNoSleepClock clock;
     CRadioProgrammer programmer(std::make_shared<CSimulatedCableDriver>(radio), clock);
     CUsbCable::SetCableIndex(0);
     VirtualCP record;

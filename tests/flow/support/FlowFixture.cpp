@@ -10,31 +10,6 @@
 #include "settings/ProductFileReader.h"
 #include "sim/RadioImageFactory.h"
 
-namespace {}  // namespace
-
-bool CScriptedUi::AskYesNo(const std::string& question) {
-    questions.push_back(question);
-    if (onQuestion) {
-        onQuestion(question);
-    }
-    if (yesNoAnswers.empty()) {
-        return false;
-    }
-    const bool answer = yesNoAnswers.front();
-    yesNoAnswers.pop_front();
-    return answer;
-}
-
-bool CScriptedUi::AskPassword(std::string& entered) {
-    ++passwordPrompts;
-    if (passwords.empty()) {
-        return false;
-    }
-    entered = passwords.front();
-    passwords.pop_front();
-    return true;
-}
-
 ITransferUi::ReadTarget CScriptedUi::AskReadTarget(const std::string& question) {
     ++readTargetQuestions;
     questions.push_back(question);
@@ -54,9 +29,7 @@ SFlowFixture::SFlowFixture(const std::string& model)
       driver(std::make_shared<CSimulatedCableDriver>(radio)) {
     EnsureQtApplication();
     CUsbCable::SetCableIndex(0);
-    settingsFolders.SetMachine("InstallPath", QString::fromStdString(ProductDataDir()));
-    settingsFolders.SetMachine("DefaultLanguage", "English");
-    settingsFolders.SetMachine("ShowContextHelp", 1);
+    settingsFolders.SetInstallation(ProductDataDir());
     installation = std::make_unique<CInstallation>(ui, "");
     EXPECT_TRUE(installation->Load());
     checks = &installation->Checks();

@@ -12,51 +12,37 @@
 #include <string>
 #include <vector>
 
+#include "common/NoSleepClock.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/ProductData.h"
 #include "common/ProfileText.h"
+#include "common/ScriptedAnswers.h"
 #include "common/SettingsTestFolders.h"
 #include "flow/CompatibilityChecks.h"
 #include "flow/TransferFlow.h"
 #include "flow/TransferUi.h"
 #include "jobs/DeviceSession.h"
-#include "link/Clock.h"
 #include "model/ProfileDocument.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
 #include "startup/Installation.h"
 
 // Answers as a test script says and records everything it was told and asked.
-class CScriptedUi : public ITransferUi {
+class CScriptedUi : public ITransferUi, public CScriptedAnswers {
   public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& question) override;
-    bool AskPassword(std::string& entered) override;
+    void ShowMessage(const std::string& text) override { Tell(text); }
+    bool AskYesNo(const std::string& question) override { return AnswerYesNo(question); }
+    bool AskPassword(std::string& entered) override { return AnswerPassword(entered); }
     ReadTarget AskReadTarget(const std::string& question) override;
     void TransferStarted(TransferMode mode, const std::string& title,
                          const std::string& text) override;
     void TransferProgress(int percent) override { progress.push_back(percent); }
     void TransferEnded(bool succeeded, const std::string& text) override;
 
-    // Runs with each yes/no question before it is answered (a radio swapped meanwhile, say).
-    std::function<void(const std::string&)> onQuestion;
-    // Answers in order; a question beyond them is answered No / cancelled.
-    std::deque<bool> yesNoAnswers;
-    std::deque<std::string> passwords;
     ReadTarget readTarget = ReadTarget::Cancel;
-
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    int passwordPrompts = 0;
     int readTargetQuestions = 0;
     std::vector<std::string> transfers;  // "started <title>|<text>", "ended 1|<text>"
     std::vector<int> progress;
-};
-
-class CNoSleepClock : public IClock {
-  public:
-    void SleepMs(uint32_t) override {}
-    uint64_t NowMs() override { return 0; }
 };
 
 struct SFlowFixture {

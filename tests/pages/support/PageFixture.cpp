@@ -5,8 +5,8 @@
 #include <libxml/tree.h>
 
 #include "common/ProductData.h"
+#include "common/gui/WidgetApplication.h"
 #include "pages/ValueWriter.h"
-#include "support/WidgetApplication.h"
 
 std::vector<std::string> CRecordingPageMessages::Texts() const {
     std::vector<std::string> texts;
@@ -18,9 +18,7 @@ std::vector<std::string> CRecordingPageMessages::Texts() const {
 
 CPageFixture::CPageFixture(const std::string& model) {
     EnsureWidgetApplication();
-    m_folders.SetMachine("InstallPath", QString::fromStdString(BuildProductDataPath()));
-    m_folders.SetMachine("DefaultLanguage", "English");
-    m_folders.SetMachine("ShowContextHelp", 1);
+    m_folders.SetInstallation(BuildProductDataPath());
     m_installation = std::make_unique<CInstallation>(m_sink, "");
     EXPECT_TRUE(m_installation->Load());
     m_document = m_installation->NewDocument(m_sink);

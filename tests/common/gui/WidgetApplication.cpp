@@ -1,4 +1,4 @@
-#include "support/WidgetApplication.h"
+#include "common/gui/WidgetApplication.h"
 
 #include <gtest/gtest.h>
 
