@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -112,6 +113,10 @@ void CBaseView::AttachForm() {
     for (const auto& [id, control] : m_controls) {
         if (IsInputControl(control)) {
             control->installEventFilter(this);
+        }
+        // The wheel scrolls the page; a list changes with it only once it has the focus.
+        if (qobject_cast<QComboBox*>(control) != nullptr) {
+            control->setFocusPolicy(Qt::StrongFocus);
         }
     }
     m_form->installEventFilter(this);
@@ -338,6 +343,11 @@ bool CBaseView::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == m_form && event->type() == QEvent::MouseButtonPress) {
         FocusTitle();
+    } else if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) != nullptr &&
+               !static_cast<QWidget*>(watched)->hasFocus()) {
+        // A list the mouse passes over while the page scrolls keeps its value.
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
     } else if (event->type() == QEvent::FocusIn) {
         if (const int id = ControlIdOf(watched); id != 0) {
             ShowControlHelp(id);

@@ -1,5 +1,6 @@
 #include "app/docs/PagesProvider.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "app/docs/LaterVersionPage.h"
@@ -7,6 +8,7 @@
 #include "app/tree/TreeItemValue.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "core/VelmCPSException.h"
 #include "model/ProfileDocument.h"
 #include "pages/BaseView.h"
 #include "pages/PageContext.h"
@@ -67,7 +69,11 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
         return nullptr;
     }
     if (!HasEditingPage(request.kind)) {
-        return MakeLaterVersionPage(LaterPageTitle(request), parent);
+        std::unique_ptr<QWidget> page = MakeLaterVersionPage(LaterPageTitle(request), parent);
+        const QObject* key = page.get();
+        m_laterPages[key] = request;
+        QObject::connect(page.get(), &QObject::destroyed, [this, key] { m_laterPages.erase(key); });
+        return page;
     }
     auto context = std::make_unique<SPageContext>(
         MakePageContext(*request.document, m_installation, m_messages));
@@ -107,5 +113,21 @@ bool CPagesProvider::CommitPage(QWidget& page) {
 void CPagesProvider::SelectNameField(QWidget& page) {
     if (auto* view = qobject_cast<CBaseView*>(&page)) {
         view->SelectEditField();
+    }
+}
+
+void CPagesProvider::UpdatePage(QWidget& page, uint32_t hint) {
+    const auto found = m_laterPages.find(&page);
+    if (found == m_laterPages.end() || HintAction(hint) != ViewHint::kRename ||
+        HintKind(hint) != PageKind::kChannel || found->second.kind != PageKind::kChannel ||
+        found->second.index != HintIndex(hint)) {
+        return;
+    }
+    try {
+        if (auto* title = page.findChild<QLabel*>(QStringLiteral("pageTitle"))) {
+            title->setText(LaterPageTitle(found->second));
+        }
+    } catch (const CVelmCPSException&) {
+        // The title keeps the name it had.
     }
 }

@@ -24,6 +24,8 @@ class CPagesProvider : public IPageProvider {
     std::unique_ptr<QWidget> CreatePage(const CPageRequest& request, QWidget* parent) override;
     bool CommitPage(QWidget& page) override;
     void SelectNameField(QWidget& page) override;
+    // A channel renamed in the tree: the later-version page of that channel takes its new name.
+    void UpdatePage(QWidget& page, uint32_t hint) override;
 
     // Whether the kind has an editing page of its own (not the later-version page).
     static bool HasEditingPage(int kind);
@@ -33,4 +35,6 @@ class CPagesProvider : public IPageProvider {
     CPageQuestions m_messages;
     // The context of every live page, by page.
     std::map<const QObject*, std::unique_ptr<SPageContext>> m_contexts;
+    // What every live later-version page was made for, by page.
+    std::map<const QObject*, CPageRequest> m_laterPages;
 };

@@ -55,8 +55,8 @@ void OnEdit(QWidget* focus, Call call) {
     }
 }
 
-// Swallows the keys and the middle-button paste by which a line edit would itself copy, cut
-// or paste.
+// Swallows the keys, the middle-button paste and the dropped text by which a line edit would
+// itself copy, cut or paste.
 class CPasswordBoxGuard : public QObject {
   public:
     using QObject::QObject;
@@ -81,6 +81,11 @@ class CPasswordBoxGuard : public QObject {
                     return true;
                 }
                 break;
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
+                event->ignore();
+                return true;
             default:
                 break;
         }
@@ -92,6 +97,7 @@ class CPasswordBoxGuard : public QObject {
 
 void GuardPasswordBox(QLineEdit& box) {
     box.setContextMenuPolicy(Qt::NoContextMenu);
+    box.setAcceptDrops(false);
     box.installEventFilter(new CPasswordBoxGuard(&box));  // owned by the box
 }
 

@@ -25,7 +25,8 @@ bool CanPaste(const QWidget* focus);
 // Delete clears the selection of an editable edit box that has one.
 bool CanClearSelection(const QWidget* focus);
 
-// Keeps a password box's own keys, context menu and middle-button paste off the clipboard too.
+// Keeps a password box's own keys, context menu, middle-button paste and dropped text off it
+// too.
 void GuardPasswordBox(QLineEdit& box);
 
 void CopySelection(QWidget* focus);

@@ -78,8 +78,17 @@ QPixmap CTreeImageList::NumberedChannel(int index, bool disabled) const {
     painter.setFont(font);
     painter.setPen(Qt::black);
     // Right-aligned in the part from 10 pixels right of the left edge (inside the frame drawn
-    // there), 4 pixels below the top.
-    const QRect area(10, 4, TreeIconArt::kIconWidth - 12, TreeIconArt::kIconHeight - 4);
-    painter.drawText(area, Qt::AlignRight | Qt::AlignTop, QString::number(index + 1));
+    // there), 4 pixels below the top. A number wider than the frame's inside (two digits) is
+    // drawn narrower, so that it never covers the frame.
+    constexpr int kTextRight = TreeIconArt::kIconWidth - 2;
+    constexpr int kRoom = kTextRight - 11;
+    const QString number = QString::number(index + 1);
+    const int width = std::max(1, painter.fontMetrics().horizontalAdvance(number));
+    painter.translate(kTextRight, 4);
+    if (width > kRoom) {
+        painter.scale(static_cast<double>(kRoom) / width, 1.0);
+    }
+    painter.drawText(QRect(-width, 0, width, TreeIconArt::kIconHeight - 4),
+                     Qt::AlignRight | Qt::AlignTop, number);
     return icon;
 }
