@@ -230,10 +230,14 @@ int CDeviceCommands::Read() {
 
 int CDeviceCommands::Write() {
     const std::string& source = m_context.options.files.at(0);
-    std::unique_ptr<CProfileDocument> document = m_environment.NewDocument(m_context.ui);
-    if (!m_environment.Checks().CheckProfile(source,
-                                             m_environment.ModelEnvironment(m_context.ui)) ||
-        !document->Open(source)) {
+    // Read once: the profile check and the load judge the same bytes.
+    const std::optional<CModelEnvironment> read =
+        m_environment.ReadProfileOnce(source, m_context.ui);
+    if (!read) {
+        return CCliError::kExitFailure;
+    }
+    auto document = std::make_unique<CProfileDocument>(*read);
+    if (!m_environment.Checks().CheckProfile(source, *read) || !document->Open(source)) {
         return CCliError::kExitFailure;
     }
     m_selector.Select(m_context.options);

@@ -28,16 +28,11 @@ std::string FirstDetail(const std::string& trace) {
 std::unique_ptr<CProfileDocument> CFileCommands::OpenChecked(const std::string& path) {
     // The file is read once: the profile check, the load and the diagnosis below all judge
     // these bytes, so a file swapped meanwhile is never taken unchecked.
-    const CModelEnvironment installed = m_environment.ModelEnvironment(m_context.ui);
-    std::string text;
-    int result = 1;
-    try {
-        result = installed.ReadProfile(path, text);
-    } catch (const CVelmCPSException& error) {
-        m_context.ui.ShowMessage(error.UserText());
+    const std::optional<CModelEnvironment> read = m_environment.ReadProfileOnce(path, m_context.ui);
+    if (!read) {
         return nullptr;
     }
-    const CModelEnvironment environment = installed.ServingFile(path, result, std::move(text));
+    const CModelEnvironment& environment = *read;
     auto document = std::make_unique<CProfileDocument>(environment);
     if (m_environment.Checks().CheckProfile(path, environment) && document->Open(path)) {
         return document;

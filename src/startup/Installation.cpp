@@ -7,6 +7,7 @@
 #include "core/MessageSink.h"
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
+#include "core/VelmCPSException.h"
 #include "model/ScriptHost.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProductFileReader.h"
@@ -100,4 +101,18 @@ CModelEnvironment CInstallation::ModelEnvironment(IMessageSink& sink) const {
 
 std::unique_ptr<CProfileDocument> CInstallation::NewDocument(IMessageSink& sink) const {
     return std::make_unique<CProfileDocument>(ModelEnvironment(sink));
+}
+
+std::optional<CModelEnvironment> CInstallation::ReadProfileOnce(const std::string& path,
+                                                                IMessageSink& sink) const {
+    const CModelEnvironment installed = ModelEnvironment(sink);
+    std::string text;
+    int result = 1;
+    try {
+        result = installed.ReadProfile(path, text);
+    } catch (const CVelmCPSException& error) {
+        sink.ShowMessage(error.UserText());
+        return std::nullopt;
+    }
+    return installed.ServingFile(path, result, std::move(text));
 }

@@ -50,6 +50,13 @@ class CInstallation {
     CModelEnvironment ModelEnvironment(IMessageSink& sink) const;
     // An empty document of this installation.
     std::unique_ptr<CProfileDocument> NewDocument(IMessageSink& sink) const;
+    // The profile file at path read once: the environment of this installation in which every
+    // later read of path gives those bytes, so that the profile check, the load and any
+    // diagnosis judge the same text and a file changed meanwhile is never taken unchecked.
+    // Nothing when the reader refused the file before reading it (not a regular file, far too
+    // large); sink has been told why. Messages of the environment go to sink.
+    std::optional<CModelEnvironment> ReadProfileOnce(const std::string& path,
+                                                     IMessageSink& sink) const;
 
     // "<install>/profiletemplate/<file>".
     std::string TemplateFolderPath(const std::string& file) const;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "common/ProductData.h"
 #include "common/QtApplication.h"
 #include "common/RecordingSink.h"
@@ -97,4 +99,25 @@ TEST_F(InstallationTest, LanguageDataReplacesTheTexts) {
     EXPECT_EQ(m_installation->CurrentLanguage(), "CaFrench");
     EXPECT_EQ(m_installation->DecimalSeparator(), ",");
     EXPECT_EQ(LoadString(kMsgFilesNotAvailable), "Fichiers manquants.");
+}
+
+TEST_F(InstallationTest, AProfileIsReadOnceForItsCheckAndItsLoad) {
+    ASSERT_TRUE(Load());
+    const fs::path profile = m_install.Root() / "checked.mrs";
+    fs::copy_file(m_install.Root() / "profiletemplate/WVD51922.mrs", profile);
+    const std::optional<CModelEnvironment> read =
+        m_installation->ReadProfileOnce(profile.string(), m_sink);
+    ASSERT_TRUE(read.has_value());
+    // A file swapped after the read is not what the check and the document see.
+    std::ofstream(profile, std::ios::binary | std::ios::trunc) << "<not a profile/>";
+    EXPECT_TRUE(m_installation->Checks().CheckProfile(profile.string(), *read));
+    CProfileDocument document(*read);
+    EXPECT_TRUE(document.Open(profile.string()));
+    EXPECT_TRUE(m_sink.messages.empty());
+
+    // A file that is no regular file is refused before it is read, with a message.
+    const fs::path pipe = m_install.Root() / "pipe.mrs";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(m_installation->ReadProfileOnce(pipe.string(), m_sink).has_value());
+    EXPECT_EQ(m_sink.messages.size(), 1u);
 }

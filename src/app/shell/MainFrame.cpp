@@ -338,12 +338,14 @@ bool CMainFrame::OpenPath(const std::string& path) {
         UpdateCommandStates();
         return true;
     }
-    if (!m_installation.Checks().CheckProfile(path, m_installation.ModelEnvironment(m_sink))) {
+    // Read once: the profile check and the load judge the same bytes.
+    const std::optional<CModelEnvironment> read = m_installation.ReadProfileOnce(path, m_sink);
+    if (!read || !m_installation.Checks().CheckProfile(path, *read)) {
         return false;
     }
     // An opened file is named by its path; it takes no running number.
     auto document =
-        std::make_unique<CVelmCPSDoc>(m_installation.NewDocument(m_sink), m_questions, "");
+        std::make_unique<CVelmCPSDoc>(std::make_unique<CProfileDocument>(*read), m_questions, "");
     if (!document->OnOpenDocument(path)) {
         return false;
     }
