@@ -31,7 +31,7 @@ std::shared_ptr<ICableDriver> CCableSelector::Select(const SCliOptions& options)
                 std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(*options.simulate));
             m_simulated = std::make_shared<CSimulatedCableDriver>(radio);
         } catch (const std::invalid_argument&) {
-            throw CCliError(kMsgNoSuchSimulatedModel, {*options.simulate}, CCliError::kExitUsage);
+            throw CCliError(kCliUnknownModel, {*options.simulate}, CCliError::kExitUsage);
         }
         m_driver = m_simulated;
         m_device = m_simulated->GetLocation(0);

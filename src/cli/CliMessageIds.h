@@ -20,7 +20,7 @@ inline constexpr uint32_t kCliForeignOption = 5411;
 inline constexpr uint32_t kCliOptionNeedsValue = 5412;
 inline constexpr uint32_t kCliWrongFileCount = 5413;
 inline constexpr uint32_t kCliPortAndSimulate = 5414;
-// 5415 is kMsgNoSuchSimulatedModel of core/MessageIds.h: the desktop program tells it too.
+inline constexpr uint32_t kCliUnknownModel = 5415;
 inline constexpr uint32_t kCliPasswordTooLong = 5416;
 
 inline constexpr uint32_t kCliNoCable = 5420;

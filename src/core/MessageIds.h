@@ -140,5 +140,3 @@ inline constexpr uint32_t kMsgMenuAdd = 356;
 inline constexpr uint32_t kMsgMenuDelete = 360;
 inline constexpr uint32_t kMsgMenuRename = 361;
 inline constexpr uint32_t kMsgUnknownSimulatedModel = 5650;
-// The short form, which the command-line programmer and the device commands tell.
-inline constexpr uint32_t kMsgNoSuchSimulatedModel = 5415;

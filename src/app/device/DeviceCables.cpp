@@ -1,7 +1,5 @@
 #include "app/device/DeviceCables.h"
 
-#include <stdexcept>
-
 #include "jobs/CableList.h"
 #include "link/KernelSerialDriver.h"
 #include "link/UsbCable.h"
@@ -19,15 +17,9 @@ CDeviceCables::CDeviceCables(const std::optional<std::string>& simulatedModel,
     if (!simulatedModel) {
         return;
     }
-    std::shared_ptr<CRadioSimulator> radio;
-    try {
-        radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(
-            simulatedModel->empty() ? kDefaultRadioModel : std::string_view(*simulatedModel)));
-    } catch (const std::invalid_argument&) {
-        m_unknownModel = true;
-        radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(kDefaultRadioModel));
-    }
-    m_simulated = std::make_shared<CSimulatedCableDriver>(std::move(radio));
+    m_simulated = std::make_shared<CSimulatedCableDriver>(
+        std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(
+            simulatedModel->empty() ? kDefaultRadioModel : std::string_view(*simulatedModel))));
 }
 
 std::shared_ptr<ICableDriver> CDeviceCables::DriverForOperation() {

@@ -18,12 +18,11 @@ class CDeviceCables {
   public:
     using DriverFactory = std::function<std::shared_ptr<ICableDriver>()>;
 
-    // simulatedModel: the model to simulate ("" the default one); none for real cables.
-    // An unknown model falls back to the default one (UnknownModel tells).
+    // simulatedModel: the model to simulate ("" the default one); none for real cables. The
+    // program's options refuse an unknown model before this is made (std::invalid_argument).
     CDeviceCables(const std::optional<std::string>& simulatedModel, DriverFactory realDriver);
 
     bool Simulated() const { return m_simulated != nullptr; }
-    bool UnknownModel() const { return m_unknownModel; }
     std::shared_ptr<CSimulatedCableDriver> SimulatedDriver() const { return m_simulated; }
 
     // The driver of the one cable to use, with the process-wide cable index set to it; null
@@ -36,5 +35,4 @@ class CDeviceCables {
   private:
     DriverFactory m_realDriver;
     std::shared_ptr<CSimulatedCableDriver> m_simulated;
-    bool m_unknownModel = false;
 };

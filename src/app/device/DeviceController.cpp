@@ -116,10 +116,6 @@ void CDeviceController::Start() {
     if (s.watcher) {
         return;
     }
-    if (s.cables.UnknownModel()) {
-        s.questions.ShowMessage(
-            FormatMessage(kMsgNoSuchSimulatedModel, {s.options.simulatedModel.value_or("")}));
-    }
     s.watcher = std::make_unique<CCableWatcher>(CCableWatcher::SDependencies{
         CSharedCableState::Instance(),
         s.bridge,
