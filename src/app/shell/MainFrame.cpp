@@ -357,11 +357,16 @@ bool CMainFrame::OpenPath(const std::string& path) {
 
 void CMainFrame::FileNew() {
     const std::optional<std::string> templatePath = m_dialogs.ChooseTemplate();
-    if (!templatePath || !m_installation.Checks().CheckProfile(
-                             *templatePath, m_installation.ModelEnvironment(m_sink))) {
+    if (!templatePath) {
         return;
     }
-    auto document = MakeDocument(m_installation.NewDocument(m_sink));
+    // The template is read once, like an opened profile.
+    const std::optional<CModelEnvironment> read =
+        m_installation.ReadProfileOnce(*templatePath, m_sink);
+    if (!read || !m_installation.Checks().CheckProfile(*templatePath, *read)) {
+        return;
+    }
+    auto document = MakeDocument(std::make_unique<CProfileDocument>(*read));
     if (!document->OnNewDocument(*templatePath)) {
         --m_untitledCount;
         return;
