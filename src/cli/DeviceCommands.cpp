@@ -230,14 +230,9 @@ int CDeviceCommands::Read() {
 
 int CDeviceCommands::Write() {
     const std::string& source = m_context.options.files.at(0);
-    // Read once: the profile check and the load judge the same bytes.
-    const std::optional<CModelEnvironment> read =
-        m_environment.ReadProfileOnce(source, m_context.ui);
-    if (!read) {
-        return CCliError::kExitFailure;
-    }
-    auto document = std::make_unique<CProfileDocument>(*read);
-    if (!m_environment.Checks().CheckProfile(source, *read) || !document->Open(source)) {
+    const std::unique_ptr<CProfileDocument> document =
+        m_environment.OpenProfile(source, m_context.ui);
+    if (!document) {
         return CCliError::kExitFailure;
     }
     m_selector.Select(m_context.options);

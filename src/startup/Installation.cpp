@@ -116,3 +116,13 @@ std::optional<CModelEnvironment> CInstallation::ReadProfileOnce(const std::strin
     }
     return installed.ServingFile(path, result, std::move(text));
 }
+
+std::unique_ptr<CProfileDocument> CInstallation::OpenProfile(const std::string& path,
+                                                             IMessageSink& sink) {
+    const std::optional<CModelEnvironment> read = ReadProfileOnce(path, sink);
+    if (!read || !Checks().CheckProfile(path, *read)) {
+        return nullptr;
+    }
+    auto document = std::make_unique<CProfileDocument>(*read);
+    return document->Open(path) ? std::move(document) : nullptr;
+}

@@ -57,6 +57,9 @@ class CInstallation {
     // large); sink has been told why. Messages of the environment go to sink.
     std::optional<CModelEnvironment> ReadProfileOnce(const std::string& path,
                                                      IMessageSink& sink) const;
+    // Opens the profile file at path as every front end does: read once, the profile check,
+    // then the load. nullptr after the message that says why (told through sink).
+    std::unique_ptr<CProfileDocument> OpenProfile(const std::string& path, IMessageSink& sink);
 
     // "<install>/profiletemplate/<file>".
     std::string TemplateFolderPath(const std::string& file) const;

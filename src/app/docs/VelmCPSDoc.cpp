@@ -18,10 +18,6 @@ bool CVelmCPSDoc::OnNewDocument(const std::string& templatePath) {
     return m_profile->NewFromTemplate(templatePath);
 }
 
-bool CVelmCPSDoc::OnOpenDocument(const std::string& path) {
-    return m_profile->Open(path);
-}
-
 bool CVelmCPSDoc::Save() {
     const std::string& path = PathName();
     const QFileInfo file(QString::fromStdString(path));

@@ -16,14 +16,13 @@ class IUserQuestions;
 
 class CVelmCPSDoc {
   public:
-    // A document around profile (new, or made from a read); title is its name until saved.
+    // A document around profile (new, opened from a file, or made from a read); title is its
+    // name until saved.
     CVelmCPSDoc(std::unique_ptr<CProfileDocument> profile, IUserQuestions& questions,
                 std::string title);
 
     // OnNewDocument from a template file; false after the loader's message.
     bool OnNewDocument(const std::string& templatePath);
-    // OnOpenDocument; false after the message, the document keeping what it had.
-    bool OnOpenDocument(const std::string& path);
 
     // File Save: the current path when there is one, Save As otherwise.
     bool Save();

@@ -338,17 +338,12 @@ bool CMainFrame::OpenPath(const std::string& path) {
         UpdateCommandStates();
         return true;
     }
-    // Read once: the profile check and the load judge the same bytes.
-    const std::optional<CModelEnvironment> read = m_installation.ReadProfileOnce(path, m_sink);
-    if (!read || !m_installation.Checks().CheckProfile(path, *read)) {
+    std::unique_ptr<CProfileDocument> profile = m_installation.OpenProfile(path, m_sink);
+    if (!profile) {
         return false;
     }
     // An opened file is named by its path; it takes no running number.
-    auto document =
-        std::make_unique<CVelmCPSDoc>(std::make_unique<CProfileDocument>(*read), m_questions, "");
-    if (!document->OnOpenDocument(path)) {
-        return false;
-    }
+    auto document = std::make_unique<CVelmCPSDoc>(std::move(profile), m_questions, "");
     m_recent.Add(path);
     RebuildRecentMenu();
     AddWindow(std::move(document));
