@@ -94,11 +94,15 @@ CDeviceCommands::CDeviceCommands(SCliContext& context, CInstallation& environmen
                                  CCableSelector::DriverFactory kernelDriver)
     : m_context(context), m_environment(environment), m_selector(std::move(kernelDriver)) {}
 
-void CDeviceCommands::ExplainCableTrouble() {
+void CDeviceCommands::ExplainCableTrouble(ETold told) {
     const auto driver = m_selector.Current();
     if (driver) {
-        const std::string why =
-            CCableSelector::ExplainOpenFailure(m_selector.DeviceName(), driver->LastOsError());
+        const int error = driver->LastOsError();
+        // The transfer flow has said that another program holds the port already.
+        if (told == ETold::ByFlow && (error == EBUSY || error == EAGAIN)) {
+            return;
+        }
+        const std::string why = CCableSelector::ExplainOpenFailure(m_selector.DeviceName(), error);
         if (!why.empty()) {
             m_context.ui.ShowMessage(why);
         }
@@ -162,7 +166,7 @@ int CDeviceCommands::Info() {
                                      ? LoadString(kMsgCommunicationError)
                                      : FillPlaceholders(LoadString(kMsgOperationFailed),
                                                         {std::to_string(sink.Value())}));
-        ExplainCableTrouble();
+        ExplainCableTrouble(ETold::Nothing);
         return CCliError::kExitFailure;
     }
     if (sink.Kind() == kJobRefused) {
@@ -217,7 +221,7 @@ int CDeviceCommands::Read() {
     STransferResult result = flow->Read(nullptr);
     if (!result.Succeeded() || !result.document) {
         if (result.outcome == ETransferOutcome::Failed) {
-            ExplainCableTrouble();
+            ExplainCableTrouble(ETold::ByFlow);
         }
         return CCliError::kExitFailure;
     }
@@ -239,7 +243,7 @@ int CDeviceCommands::Write() {
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
     const STransferResult result = flow->Write(*document);
     if (result.outcome == ETransferOutcome::Failed) {
-        ExplainCableTrouble();
+        ExplainCableTrouble(ETold::ByFlow);
     }
     return ExitOf(result);
 }
@@ -251,7 +255,7 @@ int CDeviceCommands::Reset() {
     if (result.Succeeded()) {
         m_context.ui.ShowMessage(LoadString(kCliRadioRestarted));
     } else if (result.outcome == ETransferOutcome::Failed) {
-        ExplainCableTrouble();
+        ExplainCableTrouble(ETold::ByFlow);
     }
     return ExitOf(result);
 }

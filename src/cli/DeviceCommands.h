@@ -6,9 +6,9 @@
 #include "cli/CableSelector.h"
 #include "cli/CliContext.h"
 #include "cli/CliFiles.h"
-#include "startup/Installation.h"
-#include "jobs/DeviceSession.h"
 #include "flow/TransferFlow.h"
+#include "jobs/DeviceSession.h"
+#include "startup/Installation.h"
 
 class CDeviceCommands {
   public:
@@ -22,8 +22,11 @@ class CDeviceCommands {
     int Reset();
 
   private:
-    // Tells why the cable would not open when the operating system said so.
-    void ExplainCableTrouble();
+    // What has been told of a failed operation already: nothing beyond its failure, or the
+    // transfer flow's own messages (which name a port held by another program).
+    enum class ETold { Nothing, ByFlow };
+    // Tells why the cable would not open when the operating system said so, unless told.
+    void ExplainCableTrouble(ETold told);
     std::unique_ptr<CTransferFlow> MakeFlow();
 
     SCliContext& m_context;

@@ -90,6 +90,8 @@ TEST(CliGuard, PortLockedByAnotherProgramIsNamedAsSuch) {
     SCOPED_TRACE(run.err);
     EXPECT_NE(run.status, 0);
     EXPECT_TRUE(Has(run.err, LoadString(kMsgCableInUse)));
+    // Told once: not again in the command line's own words.
+    EXPECT_FALSE(Has(run.err, FillPlaceholders(LoadString(kCliPortBusy), {radio.Port()})));
     EXPECT_FALSE(Has(run.err, LoadString(kMsgMemoryCorruptedReturn)));
     EXPECT_FALSE(std::filesystem::exists(folder.Path("r.mrs")));
     // Once the other program lets go the port is usable again.
