@@ -342,6 +342,11 @@ bool CDataAdaptor::XML2VirtualCP(std::string_view profileText, VirtualCP& cp,
     try {
         const CXmlDocument document = CXmlDocument::ParseOrRaise(profileText, kOperation);
         ReadFactorySetting(document.SelectSingleNode("//dfns:factory_setting"), cp);
+        // Once the radio is known, its base is the record's: the frequencies are encoded on
+        // the base the radio decodes them with, whatever base the profile names.
+        if (radio.synthBase != 0) {
+            cp.synth_base_int_part = radio.synthBase;
+        }
         ReadFields(LimitFields(), document.SelectSingleNode("//dfns:limit"), cp);
         ReadSetting(document.SelectSingleNode("//dfns:setting"), cp);
 

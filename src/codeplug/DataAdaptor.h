@@ -22,7 +22,8 @@ class CDataAdaptor {
     bool VirtualCP2XML(VirtualCP& cp, std::string& profileText);
 
     // Fills cp from profileText. radio is the radio about to be programmed; below codeplug
-    // version 3 it has no disable-channel or talkaround-scan bits. Engine failures (text not
+    // version 3 it has no disable-channel or talkaround-scan bits, and its synthesizer base,
+    // when read (not 0), is the record's and encodes the frequencies. Engine failures (text not
     // well-formed, a required element missing) raise CVelmCPSException 131 with the detail
     // "ErrorMsg: ...\nDesc: ...\nSource: ..."; fields filled before the failure keep their
     // new values.

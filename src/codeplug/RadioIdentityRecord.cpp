@@ -5,6 +5,11 @@ bool SRadioIdentityRecord::IsSameRadio(const SRadioIdentityRecord& other) const 
            modelNumbers == other.modelNumbers && firmware == other.firmware;
 }
 
+bool SRadioIdentityRecord::IsSameRadioAndData(const SRadioIdentityRecord& other) const {
+    return IsSameRadio(other) && startFreq == other.startFreq && endFreq == other.endFreq &&
+           synthBase == other.synthBase && password == other.password;
+}
+
 bool SRadioIdentityRecord::HasFrequencyRange() const {
     return startFreq != 0 && endFreq != 0xFFFFFFFFu && startFreq < endFreq;
 }

@@ -16,6 +16,9 @@ struct RadioInfo {
     uint8_t max_valid_freqs = 0;             // limits byte 6
     uint8_t serial_clone_compatibility = 0;  // 0x10C01
     uint32_t maxCodes = 0;
+    // The synthesizer base (0x10D80), read for a write only (0: not read). A profile is
+    // encoded on it, so that the radio decodes the frequencies the profile names.
+    uint16_t synthBase = 0;
 
     void Clear() { *this = RadioInfo(); }
 };

@@ -6,6 +6,8 @@
 
 #include "codeplug/ButtonMap.h"
 #include "codeplug/ConfigCodec.h"
+#include "codeplug/FrequencyCodec.h"
+#include "codeplug/FrequencyEntryCodec.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -155,7 +157,11 @@ bool CCompatibilityChecks::CheckRadioCodeplug(const RadioInfo& radio) {
 }
 
 bool CCompatibilityChecks::CheckWriteFrequencies(const CDataItem& profile) {
-    if (!AreChannelFrequenciesInLimit(profile)) {
+    const CDataItem limit = profile.Child("limit");
+    const uint64_t start = limit.GetAttributeValue("start_freq").toULongLong();
+    const uint64_t end = limit.GetAttributeValue("end_freq").toULongLong();
+    uint64_t freq = 0;
+    if (!AreChannelFrequenciesInLimit(profile) || FirstRowOutside(profile, start, end, freq) >= 0) {
         m_sink.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
         return false;
     }
@@ -163,37 +169,65 @@ bool CCompatibilityChecks::CheckWriteFrequencies(const CDataItem& profile) {
         m_sink.ShowMessage(LoadString(kMsgFrequencyTableIncomplete));
         return false;
     }
-    uint64_t low = 0;
-    uint64_t high = 0;
+    return true;
+}
+
+bool CCompatibilityChecks::RadioBounds(const SRadioIdentityRecord& radio, uint64_t& low,
+                                       uint64_t& high, bool& bandUsed) {
+    bandUsed = !radio.HasFrequencyRange();
+    if (!bandUsed) {
+        low = radio.startFreq;
+        high = radio.endFreq;
+        return true;
+    }
     if (!m_queries.GetRegionBand(low, high)) {
         m_sink.ShowMessage(LoadString(kMsgRegionBandMissing));
-        return false;
-    }
-    uint64_t freq = 0;
-    const int row = FirstRowOutside(profile, low, high, freq);
-    if (row >= 0) {
-        m_sink.ShowMessage(
-            FormatMessage(kMsgFrequencyOutsideBand, {MegahertzText(freq), std::to_string(row + 1),
-                                                     MegahertzText(low), MegahertzText(high)}));
         return false;
     }
     return true;
 }
 
+void CCompatibilityChecks::ShowOutside(uint64_t freq, int row, uint64_t low, uint64_t high,
+                                       bool bandUsed) {
+    m_sink.ShowMessage(FormatMessage(
+        bandUsed ? kMsgFrequencyOutsideBand : kMsgFrequencyOutsideRadio,
+        {MegahertzText(freq), std::to_string(row + 1), MegahertzText(low), MegahertzText(high)}));
+}
+
 bool CCompatibilityChecks::CheckRadioFrequencyRange(const CDataItem& profile,
                                                     const SRadioIdentityRecord& radio) {
-    if (!radio.HasFrequencyRange()) {
-        return true;
+    uint64_t low = 0;
+    uint64_t high = 0;
+    bool bandUsed = false;
+    if (!RadioBounds(radio, low, high, bandUsed)) {
+        return false;
     }
     uint64_t freq = 0;
-    const int row = FirstRowOutside(profile, radio.startFreq, radio.endFreq, freq);
+    const int row = FirstRowOutside(profile, low, high, freq);
     if (row < 0) {
         return true;
     }
-    m_sink.ShowMessage(FormatMessage(
-        kMsgFrequencyOutsideRadio, {MegahertzText(freq), std::to_string(row + 1),
-                                    MegahertzText(radio.startFreq), MegahertzText(radio.endFreq)}));
+    ShowOutside(freq, row, low, high, bandUsed);
     return false;
+}
+
+bool CCompatibilityChecks::CheckEncodedFrequencies(const VirtualCP& record,
+                                                   const SRadioIdentityRecord& radio) {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    bool bandUsed = false;
+    if (!RadioBounds(radio, low, high, bandUsed)) {
+        return false;
+    }
+    for (int i = 0, n = FrequencyEntryCount(record); i < n; ++i) {
+        const uint64_t freq = DecodeFrequencyHz(record.frequencies[static_cast<size_t>(i)],
+                                                record.synth_base_int_part);
+        if (freq < low || freq > high) {
+            ShowOutside(freq, i, low, high, bandUsed);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CCompatibilityChecks::CheckWriteMatch(const CDataItem& profile, const RadioInfo& radio) {

@@ -28,14 +28,16 @@ class CCompatibilityChecks {
     bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);
     bool CheckRadioCodeplug(const RadioInfo& radio);
     // What a profile must hold before any of it goes to a radio: the used channels' frequencies
-    // inside its limit range (511), a row for every entry of the radio's table, and every row
-    // a write sends inside the band of this installation's region. The profile's own limit
-    // range is part of the file and proves nothing about the band. Write runs it before it
-    // touches the cable; validate runs it too.
+    // and every row a write sends inside its limit range (511), and a row for every entry of
+    // the radio's table. Write runs it before it touches the cable; validate runs it too.
     bool CheckWriteFrequencies(const CDataItem& profile);
-    // Every row a write sends lies inside the range the radio itself allows, when its memory
-    // holds one.
+    // Every row a write sends lies inside the range the radio itself allows (5244) or, when
+    // its memory holds no plausible range, inside the band of this installation's region.
+    // The profile's own limit range is part of the file and proves nothing about the radio.
     bool CheckRadioFrequencyRange(const CDataItem& profile, const SRadioIdentityRecord& radio);
+    // The same for the rows of the record filled from the profile, as the radio will decode
+    // them on the record's synthesizer base.
+    bool CheckEncodedFrequencies(const VirtualCP& record, const SRadioIdentityRecord& radio);
     // The five write match checks in order; the first failing one's message.
     bool CheckWriteMatch(const CDataItem& profile, const RadioInfo& radio);
     // On the record filled from the profile: codes the radio lacks become 1; a profile of more
@@ -53,6 +55,11 @@ class CCompatibilityChecks {
     static int Capacity(uint8_t tens, uint8_t ones);
 
   private:
+    // What the radio's rows must lie in: its own range, or the region's band when it holds
+    // none; false, after telling the person, when neither is known. bandUsed tells which.
+    bool RadioBounds(const SRadioIdentityRecord& radio, uint64_t& low, uint64_t& high,
+                     bool& bandUsed);
+    void ShowOutside(uint64_t freq, int row, uint64_t low, uint64_t high, bool bandUsed);
     // The codeplug check on the phase and version that the file's text names.
     bool IsCodeplugVersionOfTextAccepted(const std::string& path,
                                          const CModelEnvironment& environment);

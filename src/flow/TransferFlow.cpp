@@ -156,23 +156,42 @@ bool CTransferFlow::BeginOperation() {
     return true;
 }
 
-CTransferFlow::EJobEnd CTransferFlow::RunRadioInformation() {
+bool CTransferFlow::PrepareCable() {
+    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
+    if (!driver) {
+        ShowJobFailure(-1);
+        return false;
+    }
+    // Held until the operation ends, so that no other instance, of this user or another, runs
+    // a job on the port between this operation's jobs. A port that cannot be opened at all
+    // is left to the first job, which tells why.
+    if (driver->HoldDevice(CUsbCable::GetCableIndex(), m_hold) != kCableOk) {
+        const int error = driver->LastOsError();
+        if (error == EBUSY || error == EAGAIN) {
+            m_deps.ui.ShowMessage(LoadString(kMsgCableInUse));
+            return false;
+        }
+    }
+    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
+    return true;
+}
+
+CTransferFlow::EJobEnd CTransferFlow::RunRadioInformation(SRadioIdentityRecord* identity) {
     CDeviceSession& session = m_deps.session;
     if (!BeginOperation()) {
         return EJobEnd::Busy;
     }
-    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
-    if (!driver) {
+    if (!PrepareCable()) {
         session.ClearBusy();
-        ShowJobFailure(-1);
         return EJobEnd::Failed;
     }
-    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
 
     int32_t stored = 0;
     bool finished = false;
     EJobEnd end = RunJobThread(
-        [this] { RadioInformationThreadProc(m_deps.session, *m_programmer, &m_queue); },
+        [this, identity] {
+            RadioInformationThreadProc(m_deps.session, *m_programmer, &m_queue, identity);
+        },
         [&](const SJobMessage& message) {
             if (message.kind == kJobProgress) {
                 stored = message.value;
@@ -292,6 +311,7 @@ ETransferOutcome CTransferFlow::OutcomeOf(EJobEnd end) {
 }
 
 STransferResult CTransferFlow::Read(CProfileDocument* active) {
+    CAtExit released([this] { m_hold.reset(); });
     STransferResult result;
     EJobEnd end = RunRadioInformation();
     if (end != EJobEnd::Succeeded) {
@@ -354,6 +374,7 @@ STransferResult CTransferFlow::ReadIntoProfile(CProfileDocument* active) {
 }
 
 STransferResult CTransferFlow::Write(CProfileDocument& document) {
+    CAtExit released([this] { m_hold.reset(); });
     STransferResult result;
     CCompatibilityChecks& checks = m_deps.checks;
     try {
@@ -365,7 +386,10 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
         m_deps.ui.ShowMessage(e.UserText());
         return result;
     }
-    EJobEnd end = RunRadioInformation();
+    // The radio the checks are made on, read with its information: the write job finds it on
+    // the cable again right before its first block.
+    SRadioIdentityRecord checked;
+    EJobEnd end = RunRadioInformation(&checked);
     if (end != EJobEnd::Succeeded) {
         result.outcome = OutcomeOf(end);
         return result;
@@ -375,12 +399,6 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
     if (!checks.CheckRadioRegion(info, Mode::Write) || !checks.CheckRadioCodeplug(info)) {
         return Stop(ETransferOutcome::CheckFailed);
     }
-    // The radio the checks are made on, to be found on the cable again before the write.
-    SRadioIdentityRecord checked;
-    end = RunRadioIdentity(checked);
-    if (end != EJobEnd::Succeeded) {
-        return Stop(OutcomeOf(end));
-    }
     VirtualCP& record = session.Record();
     record.Clear();
     try {
@@ -388,8 +406,13 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
             !checks.CheckWriteMatch(document.RootItem(), info)) {
             return Stop(ETransferOutcome::CheckFailed);
         }
+        // Encoded on the radio's own base (info carries it), then checked as the radio will
+        // decode the rows.
         if (!document.GetVirtualCPData(record, info)) {
             return Stop(ETransferOutcome::Failed);
+        }
+        if (!checks.CheckEncodedFrequencies(record, checked)) {
+            return Stop(ETransferOutcome::CheckFailed);
         }
         if (!checks.ConvertCapacity(record, info, m_deps.ui)) {
             return Stop(ETransferOutcome::Cancelled);
@@ -410,33 +433,6 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
     return result;
 }
 
-CTransferFlow::EJobEnd CTransferFlow::RunRadioIdentity(SRadioIdentityRecord& identity) {
-    const RadioInfo& info = m_deps.session.Info();
-    EJobEnd end = RunJobThread(
-        [this, &identity] { RadioIdentityThreadProc(*m_programmer, &m_queue, identity); },
-        [](const SJobMessage&) {});
-    if (end == EJobEnd::Succeeded &&
-        (identity.modelChars != info.modelChars || identity.modelNumbers != info.modelNumbers ||
-         identity.firmware != std::array<char, 3>{info.firmwarePhase, info.firmwareVersion,
-                                                  info.firmwareRevision})) {
-        // Another radio came onto the cable right after the radio information was read.
-        SRadioIdentityRecord before = identity;
-        before.modelChars = info.modelChars;
-        before.modelNumbers = info.modelNumbers;
-        before.firmware = {info.firmwarePhase, info.firmwareVersion, info.firmwareRevision};
-        before.serial.fill('\0');
-        ShowRadioChanged(before, identity);
-        m_lastResult = kJobRadioChanged;
-        return EJobEnd::Failed;
-    }
-    if (end == EJobEnd::Failed) {
-        ShowJobFailure(m_lastResult);
-    } else if (end == EJobEnd::Refused) {
-        ShowRefusal(m_lastResult);
-    }
-    return end;
-}
-
 void CTransferFlow::ShowRadioChanged(const SRadioIdentityRecord& checked,
                                      const SRadioIdentityRecord& found) {
     const auto orUnknown = [](std::string text) { return text.empty() ? std::string("?") : text; };
@@ -447,18 +443,16 @@ void CTransferFlow::ShowRadioChanged(const SRadioIdentityRecord& checked,
 }
 
 STransferResult CTransferFlow::Reset() {
+    CAtExit released([this] { m_hold.reset(); });
     CDeviceSession& session = m_deps.session;
     if (!BeginOperation()) {
         STransferResult busy;
         busy.outcome = ETransferOutcome::CheckFailed;
         return busy;
     }
-    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
-    if (!driver) {
-        ShowJobFailure(-1);
+    if (!PrepareCable()) {
         return Stop(ETransferOutcome::Failed);
     }
-    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
     const EJobEnd end = RunJobThread([this] { RestartThreadProc(*m_programmer, &m_queue); },
                                      [](const SJobMessage&) {});
     session.ClearBusy();

@@ -20,6 +20,7 @@
 #include "jobs/RadioProgrammer.h"
 #include "link/CableDriver.h"
 #include "link/Clock.h"
+#include "link/DeviceHold.h"
 #include "model/ProfileDocument.h"
 
 enum class ETransferOutcome {
@@ -82,11 +83,12 @@ class CTransferFlow {
     // Marks the operation busy; false, after telling the person, when a device operation
     // already runs in this or another running instance.
     bool BeginOperation();
-    // Marks the operation busy and runs the radio-information thread to its end.
-    EJobEnd RunRadioInformation();
-    // Reads which radio is on the cable, after the radio information of a write: it must be
-    // the radio that information came from. Tells the person when it fails.
-    EJobEnd RunRadioIdentity(SRadioIdentityRecord& identity);
+    // Marks the operation busy, holds the port for it and runs the radio-information thread
+    // to its end; identity (a write): which radio it is, read in the same session.
+    EJobEnd RunRadioInformation(SRadioIdentityRecord* identity = nullptr);
+    // A new programmer over a new driver, the port held for the whole operation; false, after
+    // telling the person, when there is no driver or another program holds the port.
+    bool PrepareCable();
     void ShowRadioChanged(const SRadioIdentityRecord& checked, const SRadioIdentityRecord& found);
     // The last job could not open the cable because another program holds it.
     bool CableHeldElsewhere() const;
@@ -114,5 +116,8 @@ class CTransferFlow {
     std::chrono::milliseconds m_stuckAfter;
     CJobMessageQueue m_queue;
     std::unique_ptr<CRadioProgrammer> m_programmer;
+    // The port's lock, from the operation's first job to its last (null where the driver
+    // needs none).
+    std::shared_ptr<CDeviceHold> m_hold;
     int32_t m_lastResult = 0;  // the deciding failure's result or refusal's status
 };

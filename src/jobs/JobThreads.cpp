@@ -9,11 +9,15 @@ void RestartThreadProc(CRadioProgrammer& programmer, IJobSink* notify) {
 }
 
 void RadioInformationThreadProc(CDeviceSession& session, CRadioProgrammer& programmer,
-                                IJobSink* notify) {
+                                IJobSink* notify, SRadioIdentityRecord* identity) {
     session.Info().Clear();
     CNamedLock cableMutex(kCableMutexName);
     programmer.SetNotify(notify);
-    programmer.RadioInformationJob(session.Info());
+    if (identity != nullptr) {
+        programmer.RadioInformationJob(session.Info(), *identity);
+    } else {
+        programmer.RadioInformationJob(session.Info());
+    }
 }
 
 void ReadThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJobSink* notify) {
@@ -36,14 +40,11 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
         if (programmer.StartProgrammingJob() && session.continueFlag) {
             // Nothing is written into a radio other than the one checked; the restart still
             // takes whichever radio is there out of programming mode.
-            const bool confirmed =
-                !session.checkedRadio ||
-                programmer.ConfirmRadioJob(*session.checkedRadio, session.foundRadio);
-            if (confirmed) {
-                programmer.WriteJob(session.Record());
-            }
+            programmer.WriteJob(session.Record(),
+                                session.checkedRadio ? &*session.checkedRadio : nullptr,
+                                &session.foundRadio);
             programmer.RestartJob();
-            if (confirmed) {
+            if (!programmer.RadioChanged()) {
                 session.SetRememberedPassword(PasswordText(session.Record().password));
             }
         }
@@ -53,11 +54,4 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
 
 std::thread StartJobThread(std::function<void()> procedure) {
     return std::thread(std::move(procedure));
-}
-
-void RadioIdentityThreadProc(CRadioProgrammer& programmer, IJobSink* notify,
-                             SRadioIdentityRecord& identity) {
-    CNamedLock cableMutex(kCableMutexName);
-    programmer.SetNotify(notify);
-    programmer.RadioIdentityJob(identity);
 }

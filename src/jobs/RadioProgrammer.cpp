@@ -48,6 +48,8 @@ void DecodeFirmwareIdentity(CConstByteView answer, Record& record) {
 
 struct CRadioProgrammer::SWriteState {
     const VirtualCP& cp;
+    const SRadioIdentityRecord* expected = nullptr;  // the radio the checks were made on
+    SRadioIdentityRecord* found = nullptr;
     std::array<uint8_t, kImageBufferSize> image{};  // zero past what the radio gave
     bool companderMarked = false;                   // some entry has compander_lle_mode 3
     std::array<uint8_t, MemoryMap::kToneModeMarkerLength> marker{};
@@ -232,6 +234,95 @@ bool CRadioProgrammer::RadioInformationJob(RadioInfo& info) {
     return Finish();
 }
 
+namespace {
+
+// What the radio information of a write fills: the record and the radio's identity.
+struct SInfoAndIdentity {
+    RadioInfo& info;
+    SRadioIdentityRecord& identity;
+};
+
+}  // namespace
+
+bool CRadioProgrammer::RadioInformationJob(RadioInfo& info, SRadioIdentityRecord& identity) {
+    using Step = SReadStep<SInfoAndIdentity>;
+    namespace MM = MemoryMap;
+    // The steps of the plain job, with the whole factory block in place of its identity
+    // bytes (the serial comes with them) and the range and base at the end.
+    static constexpr Step kSteps[] = {
+        {.address = MM::kFactoryAddress,
+         .length = MM::kFactoryLength,
+         .decode =
+             [](CConstByteView factory, SInfoAndIdentity& r) {
+                 DecodeRadioInfoIdentity(
+                     factory.Sub(MM::kFactoryIdentityAddress - MM::kFactoryAddress,
+                                 MM::kFactoryIdentityLength),
+                     r.info);
+                 VirtualCP decoded;
+                 DecodeFactoryBlock(factory, decoded);
+                 r.identity.serial = decoded.serial;
+                 r.identity.modelChars = decoded.modelChars;
+                 r.identity.modelNumbers = decoded.modelNumbers;
+             },
+         .progressAfter = 20},
+        {.fetch = EFetch::FirmwareIdentity,
+         .decode =
+             [](CConstByteView answer, SInfoAndIdentity& r) {
+                 DecodeFirmwareIdentity(answer, r.info);
+                 r.identity.firmware = {r.info.firmwarePhase, r.info.firmwareVersion,
+                                        r.info.firmwareRevision};
+             },
+         .progressAfter = 40},
+        {.length = MM::kLimitsNewCodesLength,
+         .decode = [](CConstByteView codes,
+                      SInfoAndIdentity& r) { DecodeRadioInfoMaxCodes(codes.U8(0), r.info); },
+         .addressOf = [](const SInfoAndIdentity& r) { return RadioInfoMaxCodesAddress(r.info); }},
+        {.address = MM::kPasswordAddress,
+         .length = MM::kPasswordLength,
+         .decode =
+             [](CConstByteView password, SInfoAndIdentity& r) {
+                 DecodeRadioInfoPassword(password, r.info);
+                 r.identity.password = r.info.password;
+             },
+         .progressAfter = 60},
+        {.address = MM::kLimitsFreqsAddress,
+         .length = MM::kLimitsFreqsLength,
+         .decode = [](CConstByteView limits,
+                      SInfoAndIdentity& r) { DecodeRadioInfoFrequencyCount(limits, r.info); },
+         .progressAfter = 80},
+        {.address = MM::kSerialCloneAddress,
+         .length = MM::kSerialCloneLength,
+         .decode =
+             [](CConstByteView serialClone, SInfoAndIdentity& r) {
+                 r.info.serial_clone_compatibility = serialClone.U8(0);
+             }},
+        {.address = MM::kFrequencyRangeAddress,
+         .length = MM::kFrequencyRangeLength,
+         .decode =
+             [](CConstByteView range, SInfoAndIdentity& r) {
+                 r.identity.startFreq = range.U32(0);
+                 r.identity.endFreq = range.U32(4);
+             }},
+        {.address = MM::kSynthBaseAddress,
+         .length = MM::kSynthBaseLength,
+         .decode =
+             [](CConstByteView base, SInfoAndIdentity& r) {
+                 r.identity.synthBase = base.U16(0);
+                 r.info.synthBase = r.identity.synthBase;
+             },
+         .progressAfter = 100},
+    };
+
+    std::lock_guard lock(JobLock());
+    info.Clear();
+    identity = SRadioIdentityRecord{};
+    SInfoAndIdentity record{info, identity};
+    if (!Open() || !CheckStatus() || !RunReadSteps<SInfoAndIdentity>(kSteps, record)) {
+        return false;
+    }
+    return Finish();
+}
+
 bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
     using Step = SReadStep<VirtualCP>;
     namespace MM = MemoryMap;
@@ -294,6 +385,28 @@ bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
 int CRadioProgrammer::ReadBackConfig(SWriteState& state) {
     return ReadMemory(MemoryMap::kConfigAddress,
                       std::span(state.image).first(MemoryMap::kConfigWriteReadLength));
+}
+
+int CRadioProgrammer::ConfirmRadio(SWriteState& state) {
+    if (state.expected == nullptr) {
+        return 1;
+    }
+    SRadioIdentityRecord found;
+    const int result = ReadIdentity(found);
+    if (result < 1) {
+        return result;
+    }
+    // The kept block holds the radio's password: it too must be the checked radio's.
+    std::copy_n(state.image.begin() + (MemoryMap::kPasswordAddress - MemoryMap::kConfigAddress),
+                found.password.size(), found.password.begin());
+    if (state.found != nullptr) {
+        *state.found = found;
+    }
+    if (!found.IsSameRadioAndData(*state.expected)) {
+        m_radioChanged = true;
+        return kJobRadioChanged;
+    }
+    return 1;
 }
 
 int CRadioProgrammer::WriteConfig(SWriteState& state) {
@@ -394,13 +507,16 @@ int CRadioProgrammer::FinishFrequencyTable(SWriteState& state) {
                                         state.cp.programming_mode_enabled, m_code, m_command);
 }
 
-bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
+bool CRadioProgrammer::WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expected,
+                                SRadioIdentityRecord* found) {
     using P = CRadioProgrammer;
     // Read-modify-write: the bytes of the block the record does not own stay as the radio has
     // them; the bytes past the 386 read back are written as zero. A read of the tone-mode
-    // marker must give its byte; every other step fails on a negative result only.
+    // marker must give its byte; every other step fails on a negative result only. The
+    // radio is confirmed after the read-back, immediately before the first block.
     static constexpr SWriteStep kSteps[] = {
         {.run = &P::ReadBackConfig},
+        {.run = &P::ConfirmRadio, .failsBelow = 1},
         {.progressBefore = 10, .run = &P::WriteConfig, .progressAfter = 20},
         {.run = &P::TuningFixup, .when = NeedsTuningFixup},
         {.progressBefore = 30, .run = &P::WriteFrequencyEntries},
@@ -410,7 +526,8 @@ bool CRadioProgrammer::WriteJob(VirtualCP& cp) {
     };
 
     std::lock_guard lock(JobLock());
-    SWriteState state{cp};
+    m_radioChanged = false;
+    SWriteState state{cp, expected, found};
     if (!Open() || !CheckStatus() || !RunWriteSteps(kSteps, state)) {
         return false;
     }
@@ -446,33 +563,12 @@ int CRadioProgrammer::ReadIdentity(SRadioIdentityRecord& identity) {
     DecodeFrequencyRange(View(range), decoded);
     identity.startFreq = decoded.start_freq;
     identity.endFreq = decoded.end_freq;
+
+    std::array<uint8_t, MemoryMap::kSynthBaseLength> base{};
+    result = ReadMemory(MemoryMap::kSynthBaseAddress, base);
+    if (result < 1) {
+        return result;
+    }
+    identity.synthBase = View(base).U16(0);
     return 1;
-}
-
-bool CRadioProgrammer::RadioIdentityJob(SRadioIdentityRecord& identity) {
-    std::lock_guard lock(JobLock());
-    if (!Open()) {
-        return false;
-    }
-    const int result = ReadIdentity(identity);
-    if (result < 1) {
-        return Fail(result);
-    }
-    return Finish();
-}
-
-bool CRadioProgrammer::ConfirmRadioJob(const SRadioIdentityRecord& expected,
-                                       SRadioIdentityRecord& found) {
-    std::lock_guard lock(JobLock());
-    if (!Open()) {
-        return false;
-    }
-    const int result = ReadIdentity(found);
-    if (result < 1) {
-        return Fail(result);
-    }
-    if (!found.IsSameRadio(expected)) {
-        return Fail(kJobRadioChanged);
-    }
-    return Finish();
 }

@@ -39,13 +39,19 @@ class CRadioProgrammer {
     // Runs without the job lock (it is the first connection of a read or write).
     bool StartProgrammingJob();
     bool RadioInformationJob(RadioInfo& info);
+    // The radio information of a write, and in the same session which radio it is (serial,
+    // model, firmware from the whole factory block) and what the write's checks and encoding
+    // take from it (frequency range, synthesizer base, password; the base goes into info too).
+    bool RadioInformationJob(RadioInfo& info, SRadioIdentityRecord& identity);
     bool ReadJob(VirtualCP& cp);
-    bool WriteJob(VirtualCP& cp);
-    // Which radio is on the cable (serial, model, firmware, its frequency range).
-    bool RadioIdentityJob(SRadioIdentityRecord& identity);
-    // The radio on the cable is expected; another one fails the job with kJobRadioChanged,
-    // and found tells which it is.
-    bool ConfirmRadioJob(const SRadioIdentityRecord& expected, SRadioIdentityRecord& found);
+    // expected, when given: the radio the write's checks were made on. After the job's reads
+    // and right before its first block, the radio on the cable and the kept block read back
+    // must still be that radio's; otherwise the job fails with kJobRadioChanged, nothing
+    // written, and found (when given) tells what is there.
+    bool WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expected = nullptr,
+                  SRadioIdentityRecord* found = nullptr);
+    // The last write job stopped before its first block because another radio was there.
+    bool RadioChanged() const { return m_radioChanged; }
 
   private:
     // Marks a step that posts no progress at that point.
@@ -106,6 +112,9 @@ class CRadioProgrammer {
 
     // The write job's steps; each returns the link's result, or the first failing one.
     int ReadBackConfig(SWriteState& state);
+    // The radio on the cable and the kept block are the expected radio's; 1, the first
+    // failing read's result, or kJobRadioChanged.
+    int ConfirmRadio(SWriteState& state);
     int WriteConfig(SWriteState& state);
     // The model-specific tuning fix-up of a write; the first negative result, or 0.
     int TuningFixup(SWriteState& state);
@@ -113,12 +122,14 @@ class CRadioProgrammer {
     int ReadToneModeMarker(SWriteState& state);
     int MarkCompanderToneMode(SWriteState& state);
     int FinishFrequencyTable(SWriteState& state);
-    // Reads the identity of the radio on the open cable; the first failing result, or 1.
+    // Reads the identity of the radio on the open cable (factory block, firmware, range,
+    // base; not the password); the first failing result, or 1.
     int ReadIdentity(SRadioIdentityRecord& identity);
 
     std::unique_ptr<CRadioLink> m_link;
     IClock& m_clock;
     IJobSink* m_notify = nullptr;
     uint8_t m_code = 0;
+    bool m_radioChanged = false;
     std::array<uint8_t, 1000> m_command{};  // response data of the commands
 };

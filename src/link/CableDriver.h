@@ -9,6 +9,8 @@
 
 #include "link/CableStatus.h"
 
+class CDeviceHold;
+
 // One open device. Destroying the handle releases the device if Close was not called.
 class ICableHandle {
   public:
@@ -46,4 +48,13 @@ class ICableDriver {
     // The operating system's error number of the last failed CountDevices or Open (0 when
     // none), so that a port that will not open can be explained (busy, forbidden, gone).
     virtual int LastOsError() const { return 0; }
+    // Takes the lock of device index for an operation of several jobs, so that no other
+    // program gets the device between them; while hold lives, the handles this driver opens
+    // on that device take no lock of their own. A device held by another program fails with
+    // LastOsError EBUSY. Drivers whose devices need no such lock give kCableOk and no hold.
+    virtual uint32_t HoldDevice(uint32_t index, std::shared_ptr<CDeviceHold>& hold) {
+        (void)index;
+        hold.reset();
+        return kCableOk;
+    }
 };

@@ -42,5 +42,14 @@ uint32_t CExplicitPortDriver::Open(uint32_t index, std::unique_ptr<ICableHandle>
         m_lastOsError = 0;
         return kCableDeviceNotFound;
     }
-    return CTtyHandle::Open(m_path, handle, m_lastOsError);
+    return CTtyHandle::Open(m_path, handle, m_lastOsError, CDeviceHold::Holds(m_hold, m_path));
+}
+
+uint32_t CExplicitPortDriver::HoldDevice(uint32_t index, std::shared_ptr<CDeviceHold>& hold) {
+    hold.reset();
+    if (index != 0) {
+        m_lastOsError = 0;
+        return kCableDeviceNotFound;
+    }
+    return CDeviceHold::Share(m_path, m_hold, hold, m_lastOsError);
 }

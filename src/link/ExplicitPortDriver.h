@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "link/CableDriver.h"
+#include "link/DeviceHold.h"
 #include "link/SysfsSerialPorts.h"
 
 class CExplicitPortDriver : public ICableDriver {
@@ -24,10 +25,12 @@ class CExplicitPortDriver : public ICableDriver {
     uint32_t GetDescription(uint32_t index, std::string& description) override;
     std::string GetLocation(uint32_t index) override;
     uint32_t Open(uint32_t index, std::unique_ptr<ICableHandle>& handle) override;
+    uint32_t HoldDevice(uint32_t index, std::shared_ptr<CDeviceHold>& hold) override;
     int LastOsError() const override { return m_lastOsError; }
 
   private:
     std::string m_path;
     CSysfsSerialPorts m_sysfs;
     int m_lastOsError = 0;
+    std::weak_ptr<CDeviceHold> m_hold;  // the operation's lock, while it is held
 };

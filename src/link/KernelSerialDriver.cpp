@@ -58,7 +58,20 @@ uint32_t CKernelSerialDriver::Open(uint32_t index, std::unique_ptr<ICableHandle>
         m_lastOsError = 0;
         return kCableDeviceNotFound;
     }
-    return CTtyHandle::Open(port->devicePath, handle, m_lastOsError);
+    return CTtyHandle::Open(port->devicePath, handle, m_lastOsError,
+                            CDeviceHold::Holds(m_hold, port->devicePath));
+}
+
+uint32_t CKernelSerialDriver::HoldDevice(uint32_t index, std::shared_ptr<CDeviceHold>& hold) {
+    std::lock_guard lock(m_mutex);
+    ScanIfNeeded();
+    hold.reset();
+    const SerialPortInfo* port = Port(index);
+    if (!port) {
+        m_lastOsError = 0;
+        return kCableDeviceNotFound;
+    }
+    return CDeviceHold::Share(port->devicePath, m_hold, hold, m_lastOsError);
 }
 
 int CKernelSerialDriver::LastOsError() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "link/CableDriver.h"
+#include "link/DeviceHold.h"
 #include "link/SysfsSerialPorts.h"
 
 class CKernelSerialDriver : public ICableDriver {
@@ -26,6 +27,7 @@ class CKernelSerialDriver : public ICableDriver {
     uint32_t GetDescription(uint32_t index, std::string& description) override;
     std::string GetLocation(uint32_t index) override;
     uint32_t Open(uint32_t index, std::unique_ptr<ICableHandle>& handle) override;
+    uint32_t HoldDevice(uint32_t index, std::shared_ptr<CDeviceHold>& hold) override;
     int LastOsError() const override;
 
   private:
@@ -37,4 +39,5 @@ class CKernelSerialDriver : public ICableDriver {
     bool m_scanned = false;
     std::vector<SerialPortInfo> m_ports;
     int m_lastOsError = 0;
+    std::weak_ptr<CDeviceHold> m_hold;  // the operation's lock, while it is held
 };

@@ -140,7 +140,7 @@ int MoveBytes(int fd, short event, uint32_t timeoutMs, bool hangUpOnEmpty, uint3
 }  // namespace
 
 uint32_t CTtyHandle::Open(const std::string& path, std::unique_ptr<ICableHandle>& handle,
-                          int& osError) {
+                          int& osError, bool held) {
     handle.reset();
     osError = 0;
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -152,7 +152,7 @@ uint32_t CTtyHandle::Open(const std::string& path, std::unique_ptr<ICableHandle>
     // The lock on the device itself keeps out every program that takes it, whoever runs it
     // (the exclusive mode below does not hold against root). Taken first, so that a port
     // held elsewhere is left exactly as its holder set it. Busy means held by another.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (!held && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         osError = (errno == EWOULDBLOCK) ? EBUSY : errno;
         return CableStatusFromErrno(osError);
     }
@@ -160,6 +160,7 @@ uint32_t CTtyHandle::Open(const std::string& path, std::unique_ptr<ICableHandle>
         osError = errno;
         return CableStatusFromErrno(osError);  // the destructor closes fd
     }
+    tty->m_exclusive = true;
     tty->m_pseudoTerminal = IsPseudoTerminal(fd);
     // Ask the USB serial driver to hand bytes over at once rather than after its latency
     // timer; drivers (and pseudo-terminals) that cannot do it are fine as they are.
@@ -181,7 +182,15 @@ CTtyHandle::CTtyHandle(int fd) : m_fd(fd) {}
 
 CTtyHandle::~CTtyHandle() {
     if (m_fd >= 0) {
+        EndExclusiveUse();
         ::close(m_fd);
+    }
+}
+
+void CTtyHandle::EndExclusiveUse() {
+    if (m_exclusive) {
+        m_exclusive = false;
+        (void)::ioctl(m_fd, TIOCNXCL);
     }
 }
 
@@ -194,6 +203,7 @@ uint32_t CTtyHandle::Close() {
     if (m_fd < 0) {
         return kCableInvalidHandle;
     }
+    EndExclusiveUse();
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR) {

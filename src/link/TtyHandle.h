@@ -13,9 +13,10 @@ class CTtyHandle : public ICableHandle {
   public:
     // Opens path (non-blocking, no controlling terminal, close-on-exec), locks it (flock) and
     // takes it exclusively, and sets it raw; a port another program has locked gives EBUSY. On
-    // failure returns the status and leaves the errno in osError.
+    // failure returns the status and leaves the errno in osError. held: this process holds
+    // the device's lock for the whole operation (CDeviceHold), so the handle takes none.
     static uint32_t Open(const std::string& path, std::unique_ptr<ICableHandle>& handle,
-                         int& osError);
+                         int& osError, bool held = false);
 
     ~CTtyHandle() override;
     CTtyHandle(const CTtyHandle&) = delete;
@@ -42,7 +43,12 @@ class CTtyHandle : public ICableHandle {
     // Writes the line settings held here to the tty.
     uint32_t ApplyLine();
 
+    // Gives up the exclusive use taken at open: another descriptor of the device (an
+    // operation's hold) may keep it open, and the kernel keeps the flag until the last goes.
+    void EndExclusiveUse();
+
     int m_fd;
+    bool m_exclusive = false;
     int m_lastOsError = 0;
     bool m_pseudoTerminal = false;
     uint32_t m_baudRate = 16406;

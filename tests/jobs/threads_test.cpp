@@ -69,7 +69,9 @@ TEST_F(JobThreads, WriteThreadWritesOnlyTheCheckedRadio) {
         ASSERT_TRUE(bench.programmer.ReadJob(session.Record()));
         std::memcpy(session.Record().password.data(), "4321", 4);
         SRadioIdentityRecord checked;
-        ASSERT_TRUE(bench.programmer.RadioIdentityJob(checked));
+        RadioInfo info;
+        ASSERT_TRUE(bench.programmer.RadioInformationJob(info, checked));
+        EXPECT_EQ(info.synthBase, 140);
         EXPECT_EQ(checked.ModelText(), "WVD51922");
         EXPECT_TRUE(checked.HasFrequencyRange());
         if (!same) {
