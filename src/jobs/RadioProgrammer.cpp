@@ -536,25 +536,15 @@ bool CRadioProgrammer::WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expec
 
 int CRadioProgrammer::ReadIdentity(SRadioIdentityRecord& identity) {
     identity = SRadioIdentityRecord{};
-    std::array<uint8_t, MemoryMap::kFactoryLength> factory{};
-    int result = ReadMemory(MemoryMap::kFactoryAddress, factory);
-    if (result < 1) {
-        return result;
-    }
-    VirtualCP decoded;
-    DecodeFactoryBlock(View(factory), decoded);
-    identity.serial = decoded.serial;
-    identity.modelChars = decoded.modelChars;
-    identity.modelNumbers = decoded.modelNumbers;
-
     m_command.fill(0);
-    result = m_link->ReadFirmwareIdentity(m_code, m_command);
+    int result = m_link->ReadFirmwareIdentity(m_code, m_command);
     if (result < 1) {
         return result;
     }
     identity.firmware = {static_cast<char>(m_command[1]), static_cast<char>(m_command[2]),
                          static_cast<char>(m_command[3])};
 
+    VirtualCP decoded;
     std::array<uint8_t, MemoryMap::kFrequencyRangeLength> range{};
     result = ReadMemory(MemoryMap::kFrequencyRangeAddress, range);
     if (result < 1) {
@@ -570,5 +560,16 @@ int CRadioProgrammer::ReadIdentity(SRadioIdentityRecord& identity) {
         return result;
     }
     identity.synthBase = View(base).U16(0);
+
+    // The serial last: the radio it names is the one the next request reaches.
+    std::array<uint8_t, MemoryMap::kFactoryLength> factory{};
+    result = ReadMemory(MemoryMap::kFactoryAddress, factory);
+    if (result < 1) {
+        return result;
+    }
+    DecodeFactoryBlock(View(factory), decoded);
+    identity.serial = decoded.serial;
+    identity.modelChars = decoded.modelChars;
+    identity.modelNumbers = decoded.modelNumbers;
     return 1;
 }
