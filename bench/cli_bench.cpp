@@ -1,8 +1,9 @@
 
 // Times velmcps-cli read and write against velmcps-radiosim paced at 16406 baud on a
 // pseudo-terminal, and the load-validate-save of a 19-channel profile in process. The wire-time
-// bound of a command is that of the same jobs replayed against the in-process simulated radio
-// with the bytes counted; the restart's settling wait is taken off the measured time.
+// bound of a command is that of the bytes its run put on the line, counted by the simulator at
+// its end of the line (--count-bytes); the restart's 2 s settling wait is taken off the
+// measured time, and the output says so.
 #include <QCoreApplication>
 
 #include <fcntl.h>
@@ -73,35 +74,46 @@ double TimeProgram(const std::string& program, std::vector<std::string> args) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
-// The wire bytes of a read command and of a write command: radio information, start
-// programming, the read or write job and the restart.
-struct SCommandBytes {
-    uint64_t read = 0;
-    uint64_t write = 0;
+// The bytes velmcps-radiosim reported at its exit to have put on the line; 0 when it did not.
+uint64_t ReportedWireBytes(const std::string& stderrText) {
+    const std::string marker = "velmcps-radiosim: ";
+    const std::string unit = " bytes to the host";
+    const size_t end = stderrText.rfind(unit);
+    if (end == std::string::npos) {
+        return 0;
+    }
+    const size_t start = stderrText.rfind(marker, end);
+    if (start == std::string::npos) {
+        return 0;
+    }
+    return std::stoull(stderrText.substr(start + marker.size(), end - start - marker.size()));
+}
+
+// Runs one command against a paced radiosim of its own; its time in ms (negative on failure)
+// and the bytes it put on the line.
+struct STimedCommand {
+    double ms = -1;
+    uint64_t wireBytes = 0;
 };
 
-SCommandBytes ReplayCommands() {
-    auto radio = std::make_shared<CRadioSimulator>(CRadioImageFactory::Build(kModel));
-    auto driver =
-        std::make_shared<CByteCountingDriver>(std::make_shared<CSimulatedCableDriver>(radio));
-    CUsbCable::SetCableIndex(0);
-    CNoSleepClock clock;
-    CRadioProgrammer programmer(driver, clock);
-    RadioInfo info;
-    VirtualCP record;
-    SCommandBytes bytes;
-    programmer.RadioInformationJob(info);
-    programmer.StartProgrammingJob();
-    programmer.ReadJob(record);
-    programmer.RestartJob();
-    bytes.read = driver->WireBytes();
-    driver->Reset();
-    programmer.RadioInformationJob(info);
-    programmer.StartProgrammingJob();
-    programmer.WriteJob(record);
-    programmer.RestartJob();
-    bytes.write = driver->WireBytes();
-    return bytes;
+STimedCommand TimeCommand(const std::string& turnaround, std::vector<std::string> args) {
+    STimedCommand timed;
+    CRadiosimProcess radiosim(
+        {"--model", kModel, "--pace", "--turnaround", turnaround, "--count-bytes"},
+        CRadiosimProcess::EStderr::Capture);
+    if (radiosim.Port().empty()) {
+        return timed;
+    }
+    args.insert(args.begin() + 1, {"--port", radiosim.Port()});
+    timed.ms = TimeProgram(VELM_CLI, args);
+    if (!radiosim.Stop()) {
+        timed.ms = -1;
+    }
+    timed.wireBytes = ReportedWireBytes(radiosim.Stderr());
+    if (timed.wireBytes == 0) {
+        timed.ms = -1;
+    }
+    return timed;
 }
 
 void PrintRatio(const char* name, double measuredMs, uint64_t bytes) {
@@ -154,28 +166,22 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
     int status = 0;
     {
-        const SCommandBytes bytes = ReplayCommands();
+        std::printf("cli_restart_settle_taken_off_ms: %u\n", CRadioProgrammer::kRestartSettleMs);
         // The simulator's usual 2 ms turnaround, and none: the second shows what the program
         // itself adds (start-up, product data, saving) beyond the radio's pauses.
         for (const char* turnaround : {"2", "0"}) {
-            // The radio's pause before each answer is the turnaround.
-            CRadiosimProcess radiosim({"--model", kModel, "--pace", "--turnaround", turnaround});
             const std::string profile = (folder / "radio.mrs").string();
-            const double readMs =
-                radiosim.Port().empty()
-                    ? -1
-                    : TimeProgram(VELM_CLI, {"read", "--yes", "--port", radiosim.Port(), profile});
-            const double writeMs =
-                readMs < 0 ? -1
-                           : TimeProgram(VELM_CLI, {"write", "--port", radiosim.Port(), profile});
-            if (readMs < 0 || writeMs < 0) {
+            const STimedCommand read = TimeCommand(turnaround, {"read", "--yes", profile});
+            const STimedCommand write =
+                read.ms < 0 ? STimedCommand{} : TimeCommand(turnaround, {"write", profile});
+            if (read.ms < 0 || write.ms < 0) {
                 std::fprintf(stderr, "velmcps-cli against velmcps-radiosim failed\n");
                 status = 1;
                 break;
             }
             const std::string suffix = std::string(turnaround) == "2" ? "" : "_turnaround0";
-            PrintRatio(("cli_read" + suffix).c_str(), readMs, bytes.read);
-            PrintRatio(("cli_write" + suffix).c_str(), writeMs, bytes.write);
+            PrintRatio(("cli_read" + suffix).c_str(), read.ms, read.wireBytes);
+            PrintRatio(("cli_write" + suffix).c_str(), write.ms, write.wireBytes);
         }
         const double roundTrip = ProfileRoundTripMs(folder.string());
         if (roundTrip < 0) {

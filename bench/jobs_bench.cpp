@@ -8,7 +8,9 @@
 #include <string>
 
 #include "codeplug/VirtualCP.h"
+#include "common/RadiosimProcess.h"
 #include "jobs/RadioProgrammer.h"
+#include "link/ExplicitPortDriver.h"
 #include "link/UsbCable.h"
 #include "sim/RadioImageFactory.h"
 #include "sim/RadioSimulator.h"
@@ -65,5 +67,29 @@ int main(int argc, char** argv) {
     }
     Print("read", read);
     Print("write", write);
+
+    // The same jobs through the serial driver, against velmcps-radiosim paced on a
+    // pseudo-terminal without a turnaround: what the operating system's side adds.
+    CRadiosimProcess radiosim({"--model", model, "--pace", "--turnaround", "0"},
+                              CRadiosimProcess::EStderr::Discard);
+    if (radiosim.Port().empty()) {
+        std::fprintf(stderr, "velmcps-radiosim did not start\n");
+        return 1;
+    }
+    auto ptyDriver = std::make_shared<CByteCountingDriver>(
+        std::make_shared<CExplicitPortDriver>(radiosim.Port()));
+    CRadioProgrammer ptyProgrammer(ptyDriver);
+    RadioInfo info;
+    const STimedJob ptyInfo =
+        Time(*ptyDriver, [&] { return ptyProgrammer.RadioInformationJob(info); });
+    const STimedJob ptyRead = Time(*ptyDriver, [&] { return ptyProgrammer.ReadJob(record); });
+    const STimedJob ptyWrite = Time(*ptyDriver, [&] { return ptyProgrammer.WriteJob(record); });
+    if (!ptyInfo.ok || !ptyRead.ok || !ptyWrite.ok) {
+        std::fprintf(stderr, "a job over the pseudo-terminal failed\n");
+        return 1;
+    }
+    Print("pty_info", ptyInfo);
+    Print("pty_read", ptyRead);
+    Print("pty_write", ptyWrite);
     return 0;
 }

@@ -100,6 +100,7 @@ void CPtyServer::ReadIn() {
     for (;;) {
         const ssize_t n = ::read(m_master.Get(), buffer.data(), buffer.size());
         if (n > 0) {
+            m_bytesFromHost += static_cast<uint64_t>(n);
             m_radio.Receive(std::span(buffer.data(), static_cast<size_t>(n)), NowUs());
             continue;
         }
@@ -123,6 +124,7 @@ void CPtyServer::WriteOut() {
     while (!m_pendingOut.empty()) {
         const ssize_t n = ::write(m_master.Get(), m_pendingOut.data(), m_pendingOut.size());
         if (n > 0) {
+            m_bytesToHost += static_cast<uint64_t>(n);
             m_pendingOut.erase(m_pendingOut.begin(), m_pendingOut.begin() + n);
             continue;
         }
@@ -142,23 +144,25 @@ CPtyServer::EStop CPtyServer::Serve(const volatile std::sig_atomic_t& stop, uint
         if (idleUs != 0 && now - lastInputUs >= idleUs) {
             return EStop::Idle;
         }
-        int timeoutMs = kMaxPollMs;
+        // In microseconds: a paced byte is handed over when its time has come, not on the
+        // next whole millisecond (which would add up to a millisecond to every answer).
+        uint64_t timeoutUs = static_cast<uint64_t>(kMaxPollMs) * 1000;
         if (idleUs != 0) {
-            const uint64_t left = (lastInputUs + idleUs - now + 999) / 1000;
-            timeoutMs = static_cast<int>(std::min<uint64_t>(left, kMaxPollMs));
+            timeoutUs = std::min(timeoutUs, lastInputUs + idleUs - now);
         }
         if (!m_pendingOut.empty()) {
-            timeoutMs = std::min(timeoutMs, 10);
+            timeoutUs = std::min<uint64_t>(timeoutUs, 10'000);
         } else if (const auto next = m_radio.NextReadyUs()) {
-            const uint64_t wait = *next > now ? (*next - now + 999) / 1000 : 0;
-            timeoutMs = std::min<int>(timeoutMs, static_cast<int>(wait));
+            timeoutUs = std::min(timeoutUs, *next > now ? *next - now : 0);
         }
         std::array<pollfd, 2> fds{{{m_master.Get(), POLLIN, 0}, {m_watch.Get(), POLLIN, 0}}};
         if (!m_pendingOut.empty()) {
             fds[0].events |= POLLOUT;
         }
         const nfds_t count = m_watch.Valid() ? 2 : 1;
-        const int ready = ::poll(fds.data(), count, timeoutMs);
+        const timespec timeout{static_cast<time_t>(timeoutUs / 1'000'000),
+                               static_cast<long>((timeoutUs % 1'000'000) * 1000)};
+        const int ready = ::ppoll(fds.data(), count, &timeout, nullptr);
         if (ready < 0) {
             if (errno == EINTR) {
                 continue;

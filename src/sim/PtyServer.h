@@ -25,6 +25,11 @@ class CPtyServer {
     // pseudo-terminal fails.
     EStop Serve(const volatile std::sig_atomic_t& stop, uint32_t idleSeconds);
 
+    // Bytes the host sent, and bytes put on the line to it (the cable's echo and the
+    // radio's answers: what the line carries, the echo overlapping the host's bytes).
+    uint64_t BytesFromHost() const { return m_bytesFromHost; }
+    uint64_t BytesToHost() const { return m_bytesToHost; }
+
   private:
     uint64_t NowUs() const;
     void WriteOut();
@@ -40,4 +45,6 @@ class CPtyServer {
     std::string m_path;
     std::vector<uint8_t> m_pendingOut;  // taken from the simulator, not yet written
     int64_t m_epochUs = 0;
+    uint64_t m_bytesFromHost = 0;
+    uint64_t m_bytesToHost = 0;
 };

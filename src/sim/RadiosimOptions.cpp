@@ -45,6 +45,8 @@ SRadiosimOptions ParseRadiosimOptions(const std::vector<std::string>& args) {
             options.swapImage = value();
         } else if (arg == "--log") {
             options.log = true;
+        } else if (arg == "--count-bytes") {
+            options.countBytes = true;
         } else if (arg == "--status") {
             options.status = static_cast<uint8_t>(Number(arg, value(), 255));
         } else if (arg == "--refuse-writes") {
@@ -89,6 +91,7 @@ std::string RadiosimUsage() {
            "  --swap-image FILE.json\n"
            "                      at SIGUSR1, this radio takes the place of the first one\n"
            "  --log               print every request to stderr, one hex line each\n"
+           "  --count-bytes       at exit, print the bytes sent each way to stderr\n"
            "  --status N          answer Read status with N (8: memory corrupted)\n"
            "  --refuse-writes     refuse every write block (response 0x85)\n"
            "  --refuse-write N    refuse only the N-th write block\n"

@@ -12,6 +12,7 @@ struct SRadiosimOptions {
     std::string dumpFile;   // --dump: save the memory here on exit
     std::string swapImage;  // --swap-image: the radio put on the cable at SIGUSR1
     bool log = false;
+    bool countBytes = false;  // --count-bytes: tell at exit the bytes that crossed the line
     std::optional<uint8_t> status;
     bool refuseWrites = false;
     uint32_t refuseWriteNumber = 0;

@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
             std::cerr << "velmcps-radiosim: no input for " << options.idleTimeoutS << " s, exiting"
                       << std::endl;
         }
+        if (options.countBytes) {
+            std::cerr << "velmcps-radiosim: " << server.BytesToHost() << " bytes to the host, "
+                      << server.BytesFromHost() << " from it" << std::endl;
+        }
         if (!options.dumpFile.empty()) {
             CRadioImageFile::Save(radio.Image(), options.dumpFile);
         }
