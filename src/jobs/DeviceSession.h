@@ -18,8 +18,8 @@ class CDeviceSession {
     VirtualCP& Record() { return m_record; }
     RadioInfo& Info() { return m_info; }
     // The radio a write's checks were made on, set before the write thread starts: the write
-    // thread confirms it is still on the cable before it writes. foundRadio: what the write
-    // thread found there instead. Both belong to the job thread while it runs.
+    // job confirms it is still on the cable right before its first block. foundRadio: what
+    // the write job found there. Both belong to the job thread while it runs.
     std::optional<SRadioIdentityRecord> checkedRadio;
     SRadioIdentityRecord foundRadio;
 

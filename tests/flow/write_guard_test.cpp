@@ -1,5 +1,5 @@
 // What keeps a write from going where it must not: the radio on the cable confirmed before
-// anything is written, every frequency inside the region's band and the radio's own range, the
+// anything is written, every frequency inside the radio's own range, the
 // outcome taken from the job however slow the radio, and no progress shown once a transfer
 // has failed.
 #include <gtest/gtest.h>
