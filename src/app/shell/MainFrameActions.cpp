@@ -290,6 +290,26 @@ void AddMainFrameActions(CMainFrame& frame) {
                hasWindow,
                {},
                {}});
+    table.Add({kCmdNextWindow,
+               "windowNext",
+               kStrWindowNext,
+               0,
+               QKeySequence(QStringLiteral("Ctrl+F6")),
+               nullptr,
+               [f] { f->ActivateNeighbourWindow(+1); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdPrevWindow,
+               "windowPrevious",
+               kStrWindowPrevious,
+               0,
+               QKeySequence(QStringLiteral("Ctrl+Shift+F6")),
+               nullptr,
+               [f] { f->ActivateNeighbourWindow(-1); },
+               hasWindow,
+               {},
+               {}});
 
     // Help.
     table.Add({kCmdHelpContents,
