@@ -1,10 +1,13 @@
 #include "app/DialogQuestions.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/AppTitle.h"
 #include "app/dialogs/AskPwdDlg.h"
+#include "app/dialogs/ProfileFileDialog.h"
 
 namespace {
 
@@ -39,22 +42,32 @@ IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text)
     }
 }
 
+void CDialogQuestions::SetFileFolder(const std::string& folder) {
+    m_fileFolder = QString::fromStdString(folder);
+}
+
 std::optional<std::string> CDialogQuestions::AskOpenFile(const std::string& filters) {
-    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), QString(),
-                                                      QString::fromStdString(filters));
-    if (path.isEmpty()) {
+    CProfileFileDialog dialog(m_parent, QFileDialog::AcceptOpen, m_fileFolder,
+                              QString::fromStdString(filters));
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return path.toStdString();
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& proposed,
                                                          const std::string& filters) {
-    QFileDialog dialog(m_parent, QString(), QString(), QString::fromStdString(filters));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name without a folder (a new profile's) starts in the last profile's folder.
+    const QFileInfo name(QString::fromStdString(proposed));
+    const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
+    CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
+                              QString::fromStdString(filters));
     dialog.setDefaultSuffix(QStringLiteral("mrs"));
-    dialog.selectFile(QString::fromStdString(proposed));
+    if (!proposed.empty()) {
+        dialog.selectFile(folder.isEmpty() ? name.filePath()
+                                           : QDir(folder).filePath(name.fileName()));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "app/UserQuestions.h"
@@ -20,7 +21,10 @@ class CDialogQuestions : public IUserQuestions {
     std::optional<std::string> AskSaveFile(const std::string& proposed,
                                            const std::string& filters) override;
     bool AskPassword(std::string& entered) override;
+    void SetFileFolder(const std::string& folder) override;
+    const QString& FileFolder() const { return m_fileFolder; }
 
   private:
     QPointer<QWidget> m_parent;
+    QString m_fileFolder;
 };

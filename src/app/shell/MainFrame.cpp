@@ -188,6 +188,10 @@ void CMainFrame::RebuildRecentMenu() {
     }
     m_recentActions.clear();
     const std::vector<std::string>& entries = m_recent.Entries();
+    if (!entries.empty()) {
+        m_questions.SetFileFolder(
+            QFileInfo(QString::fromStdString(entries.front())).absolutePath().toStdString());
+    }
     if (entries.empty()) {
         auto* placeholder = new QAction(QString::fromStdString(LoadString(kStrRecentFile)), this);
         placeholder->setEnabled(false);
