@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -387,4 +388,24 @@ TEST_F(ShellMenus, WindowMenuListsTheOpenWindowsAndCtrlF6CyclesThem) {
         expected.push_back(name == modified ? "x " + number + name + " *" : "  " + number + name);
     }
     EXPECT_EQ(listed(), expected);
+}
+
+TEST_F(ShellMenus, EditCommandsLeaveTheBoxesOfOtherWindowsAlone) {
+    ASSERT_TRUE(Start());
+    OpenOne("one.mrs");
+    // A dialog of its own over the main window, as Save As is, with a name selected in its box.
+    QDialog dialog(&Frame());
+    auto* name = new QLineEdit(QStringLiteral("Profile1.mrs"), &dialog);
+    QApplication::clipboard()->setText(QStringLiteral("text"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name->setFocus();
+    name->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    Frame().UpdateCommandStates();
+    for (int command : {kCmdCut, kCmdCopy, kCmdPaste, kCmdDelete}) {
+        EXPECT_FALSE(Frame().Actions().Action(command)->isEnabled()) << command;
+        EXPECT_FALSE(Frame().Actions().ToolAction(command)->isEnabled()) << command;
+    }
 }
