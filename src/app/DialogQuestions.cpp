@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "app/AppTitle.h"
 #include "app/dialogs/AskPwdDlg.h"
@@ -15,24 +18,40 @@ QString Title() {
     return QString::fromStdString(ApplicationTitle());
 }
 
+// A message box with the program's title, at least as wide as the title bar needs for it
+// beside the window's icon and buttons: a short text ("Invalid profile.") must not cut it.
+int Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+        QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, Title(), QString::fromStdString(text), buttons, parent);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int width =
+            QFontMetrics(titleFont).horizontalAdvance(Title()) + CDialogQuestions::kTitleBarRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());  // owned by the layout
+    }
+    return box.exec();
+}
+
 }  // namespace
 
 void CDialogQuestions::ShowMessage(const std::string& text) {
-    QMessageBox::information(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void CDialogQuestions::ShowWarning(const std::string& text) {
-    QMessageBox::warning(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 bool CDialogQuestions::AskYesNo(const std::string& text) {
-    return QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ask(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text) {
-    switch (QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (Ask(m_parent, QMessageBox::Question, text,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:

@@ -11,6 +11,9 @@
 
 class CDialogQuestions : public IUserQuestions {
   public:
+    // Room in a title bar beside the caption: the window's icon, its buttons and margins.
+    static constexpr int kTitleBarRoom = 150;
+
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const std::string& text) override;
