@@ -38,6 +38,10 @@ inline constexpr uint32_t kStrToolAbout = 260;
 inline constexpr uint32_t kStrFiles = 331;
 inline constexpr uint32_t kStrAllFiles = 337;
 
+// Window menu: moving between the open profile windows.
+inline constexpr uint32_t kStrWindowNext = 5340;
+inline constexpr uint32_t kStrWindowPrevious = 5341;
+
 // Small dialogs.
 inline constexpr uint32_t kStrDealerCaption = 265;
 inline constexpr uint32_t kStrDealerLabel = 266;

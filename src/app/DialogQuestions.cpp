@@ -1,10 +1,16 @@
 #include "app/DialogQuestions.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include "app/AppTitle.h"
 #include "app/dialogs/AskPwdDlg.h"
+#include "app/dialogs/ProfileFileDialog.h"
 
 namespace {
 
@@ -12,24 +18,40 @@ QString Title() {
     return QString::fromStdString(ApplicationTitle());
 }
 
+// A message box with the program's title, at least as wide as the title bar needs for it
+// beside the window's icon and buttons: a short text ("Invalid profile.") must not cut it.
+int Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+        QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, Title(), QString::fromStdString(text), buttons, parent);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int width =
+            QFontMetrics(titleFont).horizontalAdvance(Title()) + CDialogQuestions::kTitleBarRoom;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());  // owned by the layout
+    }
+    return box.exec();
+}
+
 }  // namespace
 
 void CDialogQuestions::ShowMessage(const std::string& text) {
-    QMessageBox::information(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 void CDialogQuestions::ShowWarning(const std::string& text) {
-    QMessageBox::warning(m_parent, Title(), QString::fromStdString(text), QMessageBox::Ok);
+    Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 bool CDialogQuestions::AskYesNo(const std::string& text) {
-    return QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ask(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text) {
-    switch (QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    switch (Ask(m_parent, QMessageBox::Question, text,
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:
@@ -39,22 +61,32 @@ IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text)
     }
 }
 
+void CDialogQuestions::SetFileFolder(const std::string& folder) {
+    m_fileFolder = QString::fromStdString(folder);
+}
+
 std::optional<std::string> CDialogQuestions::AskOpenFile(const std::string& filters) {
-    const QString path = QFileDialog::getOpenFileName(m_parent, QString(), QString(),
-                                                      QString::fromStdString(filters));
-    if (path.isEmpty()) {
+    CProfileFileDialog dialog(m_parent, QFileDialog::AcceptOpen, m_fileFolder,
+                              QString::fromStdString(filters));
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return path.toStdString();
+    return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& proposed,
                                                          const std::string& filters) {
-    QFileDialog dialog(m_parent, QString(), QString(), QString::fromStdString(filters));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name without a folder (a new profile's) starts in the last profile's folder.
+    const QFileInfo name(QString::fromStdString(proposed));
+    const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
+    CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
+                              QString::fromStdString(filters));
     dialog.setDefaultSuffix(QStringLiteral("mrs"));
-    dialog.selectFile(QString::fromStdString(proposed));
+    if (!proposed.empty()) {
+        dialog.selectFile(folder.isEmpty() ? name.filePath()
+                                           : QDir(folder).filePath(name.fileName()));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

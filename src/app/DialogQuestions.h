@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "app/UserQuestions.h"
 
 class CDialogQuestions : public IUserQuestions {
   public:
+    // Room in a title bar beside the caption: the window's icon, its buttons and margins.
+    static constexpr int kTitleBarRoom = 150;
+
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void ShowMessage(const std::string& text) override;
@@ -20,7 +24,10 @@ class CDialogQuestions : public IUserQuestions {
     std::optional<std::string> AskSaveFile(const std::string& proposed,
                                            const std::string& filters) override;
     bool AskPassword(std::string& entered) override;
+    void SetFileFolder(const std::string& folder) override;
+    const QString& FileFolder() const { return m_fileFolder; }
 
   private:
     QPointer<QWidget> m_parent;
+    QString m_fileFolder;
 };

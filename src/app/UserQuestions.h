@@ -27,4 +27,7 @@ class IUserQuestions {
                                                    const std::string& filters) = 0;
     // The radio's password (digits only, at most 4); false when cancelled.
     virtual bool AskPassword(std::string& entered) = 0;
+    // The folder of the profile last opened or saved: where the file dialogs start (and a
+    // new profile's Save As proposes its name).
+    virtual void SetFileFolder(const std::string& /*folder*/) {}
 };

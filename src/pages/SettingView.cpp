@@ -7,7 +7,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-
 #include "core/MessageIds.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageContext.h"
@@ -160,10 +159,14 @@ CSettingView::CSettingView(SPageContext& context, QWidget* parent)
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     m_ui->passwordEdit->setValidator(digits);
     m_ui->confirmPasswordEdit->setValidator(digits);
-    connect(qApp, &QApplication::focusChanged, this, &CSettingView::OnFocusChanged);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &CSettingView::OnFocusChanged);
 }
 
-CSettingView::~CSettingView() = default;
+CSettingView::~CSettingView() {
+    // The application outlives the page: a focus change while the base classes take the
+    // child widgets down must not reach this half-destroyed page.
+    disconnect(m_focusWatch);
+}
 
 std::span<const SLayoutRow> CSettingView::LayoutTable() {
     return kLayout;

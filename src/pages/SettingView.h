@@ -78,4 +78,6 @@ class CSettingView : public CBaseView {
     bool m_loaded = false;
     bool m_guard = true;  // password checks may show messages
     int m_reselect = 0;   // 1 to 6: the field to select again; 0 none
+    // The watch of the application's focus changes, dropped by the destructor.
+    QMetaObject::Connection m_focusWatch;
 };

@@ -6,19 +6,24 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "app/AppTitle.h"
 #include "app/AppVersion.h"
+#include "app/DialogQuestions.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/AskPwdDlg.h"
@@ -78,6 +83,7 @@ TEST_F(SmallDialogs, FormsCarryIdsAndShowNoTemplateText) {
     }
     EXPECT_EQ(newProfile.windowTitle().toStdString(), LoadString(272));
     EXPECT_EQ(FindControl(password, 136), &password);
+    EXPECT_EQ(password.windowTitle().toStdString(), ApplicationTitle());
     ASSERT_NE(FindControl(password, 1074), nullptr);
     EXPECT_EQ(qobject_cast<QLabel*>(FindControl(password, 1074))->text().toStdString(),
               LoadString(379));
@@ -205,4 +211,23 @@ TEST_F(SmallDialogs, AboutShowsTheBuildsVersion) {
     const std::string text = region.str();
     ASSERT_TRUE(std::regex_search(text, match, std::regex("ProductVersion value=\"([^\"]*)\"")));
     EXPECT_EQ(match[1].str(), kVelmVersion);
+}
+
+TEST_F(SmallDialogs, MessageBoxesLeaveRoomForTheWholeTitle) {
+    // "Invalid profile." is far shorter than the program's title, which the box carries.
+    CDialogQuestions questions;
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        width = box->width();
+        box->accept();
+    });
+    questions.ShowMessage(LoadString(kMsgInvalidProfile));
+    EXPECT_EQ(title.toStdString(), ApplicationTitle());
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + CDialogQuestions::kTitleBarRoom);
 }

@@ -133,3 +133,15 @@ TEST_F(HelpCommandTest, ClosedWindowGoesAwayAndHelpMakesANewOne) {
     ASSERT_TRUE(RunHelp().empty());
     EXPECT_NE(CHelpWindow::Current(), nullptr);
 }
+
+TEST_F(HelpCommandTest, EscapeClosesTheHelpWindow) {
+    ASSERT_TRUE(RunHelp().empty());
+    QPointer<CHelpWindow> window = CHelpWindow::Current();
+    ASSERT_FALSE(window.isNull());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.data()));
+    QTest::keyClick(&window->Browser(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(CHelpWindow::Current(), nullptr);
+}

@@ -6,11 +6,14 @@
 #include <QSplitterHandle>
 #include <QTest>
 
+#include "app/help/HelpCommand.h"
+#include "app/help/HelpWindow.h"
 #include "app/profile/HelpPaneHeights.h"
 #include "app/profile/HelpSplitter.h"
 #include "app/profile/HelpView.h"
 #include "app/tree/TreeItemValue.h"
 #include "support/ProfileWindowFixture.h"
+#include "support/ScriptedQuestions.h"
 
 namespace {
 
@@ -175,6 +178,24 @@ TEST_F(HelpPane, ShowsTheFocusedControlsTopicAndBlankForAnyFailure) {
     m_pages.host.showHelpTopic("topics/window_test_channel.html");
     Select(PageKind::kButtons);
     EXPECT_TRUE(help.toPlainText().isEmpty());
+}
+
+TEST_F(HelpPane, TakesTheHelpSettingAsTheHelpCommandDoesAFolderOrItsContentsPage) {
+    for (const char* setting : {"help/English", "help/English/index.html"}) {
+        SCOPED_TRACE(setting);
+        m_folders.SetMachine("Language/English/HelpFileName", setting);
+        CProfileWindow& window = Open();
+        window.show();
+        CScriptedQuestions questions;
+        ShowHelp(nullptr, *m_installation, questions);
+        EXPECT_TRUE(questions.messages.empty());
+        delete CHelpWindow::Current();
+
+        m_pages.host.showHelpTopic("topics/window_test_channel.html#name");
+        EXPECT_TRUE(window.HelpView().toPlainText().contains("Up to eight characters."));
+        m_pages.host.showHelpTopic("../../../lib/Region.stv");
+        EXPECT_TRUE(window.HelpView().toPlainText().isEmpty());
+    }
 }
 
 TEST_F(HelpPane, AHiddenPaneOrAnOldPageChangesNothing) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -285,11 +286,16 @@ TEST_F(ShellMenus, WindowsCarryTheProgramsIconsAndTheTitleNamesTheDocumentOnce) 
     ProcessEvents();
     EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [one.mrs *]");
     window->Document().Profile().SetModified(false);
-    // Side by side, the title names the active document.
+    // Side by side, the title names the active document, with the caption's modified mark.
     Frame().Area().tileSubWindows();
     ProcessEvents();
     ASSERT_FALSE(window->isMaximized());
     EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - one.mrs");
+    window->Document().Profile().SetModified(true);
+    Frame().UpdateCommandStates();
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - one.mrs *");
+    window->Document().Profile().SetModified(false);
+    Frame().UpdateCommandStates();
     window->showMaximized();
     ProcessEvents();
     EXPECT_EQ(Frame().windowTitle().toStdString(), "Fell Series MURS CPS - [one.mrs]");
@@ -312,4 +318,94 @@ TEST(ClipboardRules, GuardedPasswordBoxIgnoresItsOwnClipboardKeys) {
     QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(box.text().toStdString(), "56");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1234");
+}
+
+TEST_F(ShellMenus, WindowMenuListsTheOpenWindowsAndCtrlF6CyclesThem) {
+    ASSERT_TRUE(Start());
+    for (const char* name : {"one.mrs", "two.mrs", "three.mrs"}) {
+        OpenOne(name);
+    }
+    ProcessEvents();
+    Frame().UpdateCommandStates();
+    const auto active = [this] { return Frame().ActiveWindow()->Document().DisplayName(); };
+    const auto listed = [this] {
+        std::vector<std::string> entries;
+        for (QAction* entry : Frame().WindowListActions()) {
+            entries.push_back((entry->isChecked() ? "x " : "  ") + entry->text().toStdString());
+        }
+        return entries;
+    };
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(listed(), (Entries{"  &1 one.mrs", "  &2 two.mrs", "x &3 three.mrs"}));
+    // The list closes the Window menu, after its commands and a separator.
+    const QList<QAction*> items = Frame().DocumentMenu().WindowMenu()->actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items[0], Frame().Actions().Action(kCmdCascade));
+    EXPECT_EQ(items[1], Frame().Actions().Action(kCmdTile));
+    EXPECT_EQ(items[2], Frame().Actions().Action(kCmdNextWindow));
+    EXPECT_EQ(items[3], Frame().Actions().Action(kCmdPrevWindow));
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5], Frame().WindowListActions()[0]);
+
+    // Choosing an entry activates its window, also after Cascade and Tile.
+    for (int command : {kCmdCascade, kCmdTile}) {
+        Frame().Actions().Action(command)->trigger();
+        ProcessEvents();
+        Frame().WindowListActions()[1]->trigger();
+        EXPECT_EQ(active(), "two.mrs");
+        EXPECT_EQ(listed(), (Entries{"  &1 one.mrs", "x &2 two.mrs", "  &3 three.mrs"}));
+        Frame().WindowListActions()[2]->trigger();
+    }
+
+    // Ctrl+F6 goes forward in the order of opening, round from the last to the first;
+    // Ctrl+Shift+F6 goes back.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    const auto press = [this](Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(Frame().ActiveWindow()->widget(), Qt::Key_F6, modifiers);
+        ProcessEvents();
+    };
+    ASSERT_EQ(active(), "three.mrs");
+    press(Qt::ControlModifier);
+    EXPECT_EQ(active(), "one.mrs");
+    press(Qt::ControlModifier);
+    EXPECT_EQ(active(), "two.mrs");
+    press(Qt::ControlModifier | Qt::ShiftModifier);
+    press(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(active(), "three.mrs");
+    EXPECT_EQ(listed(), (Entries{"  &1 one.mrs", "  &2 two.mrs", "x &3 three.mrs"}));
+
+    // A closed window leaves the list; a modified one carries the caption's mark.
+    Frame().ActiveWindow()->Document().Profile().SetModified(false);
+    Frame().FileClose();
+    ProcessEvents();
+    Frame().ActiveWindow()->Document().Profile().SetModified(true);
+    Frame().UpdateCommandStates();
+    const std::string modified = active();
+    Entries expected;
+    for (const std::string& name : {std::string("one.mrs"), std::string("two.mrs")}) {
+        const std::string number = name == "one.mrs" ? "&1 " : "&2 ";
+        expected.push_back(name == modified ? "x " + number + name + " *" : "  " + number + name);
+    }
+    EXPECT_EQ(listed(), expected);
+}
+
+TEST_F(ShellMenus, EditCommandsLeaveTheBoxesOfOtherWindowsAlone) {
+    ASSERT_TRUE(Start());
+    OpenOne("one.mrs");
+    // A dialog of its own over the main window, as Save As is, with a name selected in its box.
+    QDialog dialog(&Frame());
+    auto* name = new QLineEdit(QStringLiteral("Profile1.mrs"), &dialog);
+    QApplication::clipboard()->setText(QStringLiteral("text"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    name->setFocus();
+    name->selectAll();
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    Frame().UpdateCommandStates();
+    for (int command : {kCmdCut, kCmdCopy, kCmdPaste, kCmdDelete}) {
+        EXPECT_FALSE(Frame().Actions().Action(command)->isEnabled()) << command;
+        EXPECT_FALSE(Frame().Actions().ToolAction(command)->isEnabled()) << command;
+    }
 }

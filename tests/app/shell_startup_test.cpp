@@ -13,8 +13,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/AppIcons.h"
 #include "app/AppStringIds.h"
@@ -206,4 +214,37 @@ TEST_F(ShellStartup, ToolbarAndStatusBarCarryTheirTexts) {
     EXPECT_EQ(Frame().statusBar()->findChildren<QLabel*>().size(), CMainFrame::kStatusPanes);
     EXPECT_EQ(Frame().StatusPaneText(CMainFrame::kCableStatePane).toStdString(),
               Frame().Device().CableStateText());
+}
+
+TEST_F(ShellStartup, AFileSizeLimitDoesNotEndTheProgram) {
+    // "ulimit -f 4000; velmcps x.mrs": the program, not this test, must keep the signal of a
+    // write past the limit from ending it.
+    static const std::string program = std::string(VELM_BINARY_DIR) + "/src/app/velmcps";
+    const std::string profile = CopyProfile("WVD51922", "x.mrs");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4000 * 1024, 4000 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execl(program.c_str(), program.c_str(), "--simulate", profile.c_str(), nullptr);
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    pid_t done = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (done == 0 && std::chrono::steady_clock::now() < end) {
+        done = ::waitpid(pid, &status, WNOHANG);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (done == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    EXPECT_EQ(done, 0) << "the program ended at start: "
+                       << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                               : "status " + std::to_string(WEXITSTATUS(status)));
 }

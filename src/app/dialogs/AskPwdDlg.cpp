@@ -2,6 +2,7 @@
 
 #include <QRegularExpressionValidator>
 
+#include "app/AppTitle.h"
 #include "app/dialogs/FormTexts.h"
 #include "app/shell/ClipboardRules.h"
 #include "ui_AskPwdDlg.h"
@@ -9,6 +10,9 @@
 CAskPwdDlg::CAskPwdDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AskPwdDlg>()) {
     m_ui->setupUi(this);
     ApplyFormTexts(*this);
+    // The form's caption string reads "Dialog"; the prompt is captioned as the program's
+    // message boxes are.
+    setWindowTitle(QString::fromStdString(ApplicationTitle()));
     m_ui->password->setMaxLength(4);
     m_ui->password->setEchoMode(QLineEdit::Password);
     GuardPasswordBox(*m_ui->password);

@@ -69,4 +69,11 @@ CHelpWindow::CHelpWindow(QWidget* owner, const CHelpContent& content) : QWidget(
     connect(contents, &QAction::triggered, m_browser, &CHelpBrowser::ShowIndex);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
+
+    // Escape closes the help, as it closes a dialog.
+    auto* closeKey = new QAction(this);  // owned by this window
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, &QWidget::close);
 }

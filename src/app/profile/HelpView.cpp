@@ -5,23 +5,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 
-#include "app/profile/HelpTopicPath.h"
-
-namespace {
-
-// True when url is a readable file inside folder.
-bool InsideFolder(const QUrl& url, const QString& folder) {
-    if (!url.isLocalFile() || folder.isEmpty()) {
-        return false;
-    }
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
-    return !root.isEmpty() && !path.isEmpty() && path.startsWith(root + QLatin1Char('/'));
-}
-
-}  // namespace
-
-CHelpView::CHelpView(QWidget* parent) : QTextBrowser(parent) {
+CHelpView::CHelpView(QWidget* parent) : QTextBrowser(parent), m_content(std::string()) {
     setContextMenuPolicy(Qt::NoContextMenu);
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -29,8 +13,16 @@ CHelpView::CHelpView(QWidget* parent) : QTextBrowser(parent) {
     connect(this, &QTextBrowser::anchorClicked, this, &CHelpView::OnLink);
 }
 
+void CHelpView::SetHelpFolder(const QString& folder) {
+    if (folder == m_folder) {
+        return;
+    }
+    m_folder = folder;
+    m_content = CHelpContent(folder.toStdString());
+}
+
 void CHelpView::ShowTopic(const std::string& topic) {
-    const QUrl url = HelpTopicUrl(m_folder, QString::fromStdString(topic));
+    const QUrl url = m_content.TopicUrl(QString::fromStdString(topic).trimmed());
     if (url.isEmpty()) {
         ShowBlank();
         return;
@@ -53,7 +45,7 @@ void CHelpView::Navigate(const QUrl& url) {
     QUrl file = url;
     file.setFragment(QString());
     QFile page(file.toLocalFile());
-    if (!InsideFolder(file, m_folder) || !page.open(QIODevice::ReadOnly)) {
+    if (!m_content.Contains(file) || !page.open(QIODevice::ReadOnly)) {
         ShowBlank();
         return;
     }
@@ -92,7 +84,7 @@ void CHelpView::OnLink(const QUrl& link) {
 QVariant CHelpView::loadResource(int type, const QUrl& name) {
     // Pictures and style sheets of a topic come from the help folder too; nothing else loads.
     const QUrl url = name.isRelative() ? document()->baseUrl().resolved(name) : name;
-    if (!InsideFolder(url, m_folder)) {
+    if (!m_content.Contains(url)) {
         return {};
     }
     return QTextBrowser::loadResource(type, url);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "app/help/HelpContent.h"
+
 class CHelpView : public QTextBrowser {
     Q_OBJECT
 
@@ -18,10 +20,12 @@ class CHelpView : public QTextBrowser {
 
     explicit CHelpView(QWidget* parent = nullptr);
 
-    void SetHelpFolder(const QString& folder) { m_folder = folder; }
+    // The help path of the settings: a folder, or one page whose folder holds the topics, as
+    // the Help command takes it (CHelpContent).
+    void SetHelpFolder(const QString& folder);
     const QString& HelpFolder() const { return m_folder; }
-    // Shows the topic (see HelpTopicUrl); an empty or missing topic shows the blank view. Does
-    // nothing when the topic is the one shown.
+    // Shows the topic (CHelpContent::TopicUrl); an empty or missing topic shows the blank view.
+    // Does nothing when the topic is the one shown.
     void ShowTopic(const std::string& topic);
     void ShowBlank();
     // The topic file and anchor shown, or about:blank.
@@ -39,5 +43,6 @@ class CHelpView : public QTextBrowser {
     void OnLink(const QUrl& link);
 
     QString m_folder;
+    CHelpContent m_content;
     QUrl m_address = BlankAddress();
 };

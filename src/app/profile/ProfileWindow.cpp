@@ -62,7 +62,13 @@ CProfileWindow::CProfileWindow(CProfileDocument& document, CInstallation& instal
     m_tree->setFocus();
 }
 
-CProfileWindow::~CProfileWindow() = default;
+CProfileWindow::~CProfileWindow() {
+    // The tree outlives this part of the window (QWidget deletes it later) and may lose the
+    // focus on the way.
+    if (m_tree != nullptr) {
+        m_tree->DetachHost();
+    }
+}
 
 bool CProfileWindow::CommitCurrentPage() {
     if (!m_tree->CommitLabelEdit()) {

@@ -27,6 +27,8 @@ enum ECommand : int {
     kCmdReport = 32779,
     kCmdCascade = 57650,
     kCmdTile = 57651,
+    kCmdNextWindow = 57680,
+    kCmdPrevWindow = 57681,
     kCmdHelpContents = 32780,
     kCmdAbout = 57664,
     // Language commands.

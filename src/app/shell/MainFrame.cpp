@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -187,6 +188,10 @@ void CMainFrame::RebuildRecentMenu() {
     }
     m_recentActions.clear();
     const std::vector<std::string>& entries = m_recent.Entries();
+    if (!entries.empty()) {
+        m_questions.SetFileFolder(
+            QFileInfo(QString::fromStdString(entries.front())).absolutePath().toStdString());
+    }
     if (entries.empty()) {
         auto* placeholder = new QAction(QString::fromStdString(LoadString(kStrRecentFile)), this);
         placeholder->setEnabled(false);
@@ -221,12 +226,67 @@ CProfileSubWindow* CMainFrame::ActiveWindow() const {
     return qobject_cast<CProfileSubWindow*>(m_area->currentSubWindow());
 }
 
+void CMainFrame::ActivateNeighbourWindow(int step) {
+    const std::vector<CProfileSubWindow*> windows = ProfileWindows();
+    if (windows.empty()) {
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(windows.size());
+    const auto found = std::find(windows.begin(), windows.end(), ActiveWindow());
+    const std::ptrdiff_t at = found == windows.end() ? 0 : found - windows.begin();
+    const std::ptrdiff_t next = ((at + step) % count + count) % count;
+    m_area->setActiveSubWindow(windows[static_cast<std::size_t>(next)]);
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateWindowList() {
+    const std::vector<CProfileSubWindow*> windows = ProfileWindows();
+    CProfileSubWindow* active = ActiveWindow();
+    QStringList shown;
+    for (CProfileSubWindow* window : windows) {
+        shown.push_back(QStringLiteral("%1 %2 %3")
+                            .arg(reinterpret_cast<quintptr>(window))
+                            .arg(window == active)
+                            .arg(window->windowTitle()));
+    }
+    if (shown == m_windowListShown) {
+        return;
+    }
+    m_windowListShown = shown;
+    QMenu* menu = m_documentMenu->WindowMenu();
+    for (QAction* old : m_windowActions) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
+    m_windowActions.clear();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        CProfileSubWindow* window = windows[i];
+        QString caption = window->windowTitle();
+        caption.replace(u'&', QStringLiteral("&&"));
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QString::number(i + 1);
+        auto* entry = new QAction(number + u' ' + caption, this);
+        entry->setObjectName(QStringLiteral("window%1").arg(i + 1));
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        QPointer<CProfileSubWindow> target(window);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target) {
+                m_area->setActiveSubWindow(target);
+            }
+            UpdateCommandStates();
+        });
+        menu->addAction(entry);
+        m_windowActions.push_back(entry);
+    }
+}
+
 void CMainFrame::UpdateCommandStates() {
     ShowMenuOfActiveWindow();
     m_actions.UpdateStates();
     for (CProfileSubWindow* window : ProfileWindows()) {
         window->UpdateCaption();
     }
+    UpdateWindowList();
     const QString title = MainTitle();
     if (windowTitle() != title) {
         setWindowTitle(title);
@@ -241,11 +301,12 @@ QString CMainFrame::MainTitle() const {
     }
     // A maximised profile window's controls live in the menu bar and its caption goes into
     // the title in brackets (the multiple-document area adds it the same way unless the title
-    // already carries it); otherwise the title names the active document.
+    // already carries it); otherwise the title names the active document. Both carry the
+    // caption's modified mark.
     if (active->isMaximized()) {
         return title + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']');
     }
-    return title + QStringLiteral(" - ") + QString::fromStdString(active->Document().DisplayName());
+    return title + QStringLiteral(" - ") + active->windowTitle();
 }
 
 std::string CMainFrame::NextTitle() {

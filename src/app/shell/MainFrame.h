@@ -87,6 +87,12 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
 
     std::vector<CProfileSubWindow*> ProfileWindows() const;
     CProfileSubWindow* ActiveWindow() const;
+    // Ctrl+F6 (step +1) and Ctrl+Shift+F6 (step -1): the next or previous profile window in
+    // the order they were opened, round from the last to the first.
+    void ActivateNeighbourWindow(int step);
+    // The Window menu's entries of the open windows, numbered in the order they were opened;
+    // the active one is checked.
+    const std::vector<QAction*>& WindowListActions() const { return m_windowActions; }
     QString StatusPaneText(int pane) const;
     // Enabled and checked states, captions and the menu of the active window, as after idle.
     void UpdateCommandStates();
@@ -107,6 +113,7 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     void BuildStatusBar();
     void ShowMenuOfActiveWindow();
     void RebuildRecentMenu();
+    void UpdateWindowList();
     void UpdateCableState();
     CProfileSubWindow* AddWindow(std::unique_ptr<CVelmCPSDoc> document);
     CProfileSubWindow* FindWindow(const std::string& path) const;
@@ -128,6 +135,8 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     const CMenuSet* m_shownMenu = nullptr;
     CRecentFileList m_recent;
     std::vector<QAction*> m_recentActions;
+    std::vector<QAction*> m_windowActions;
+    QStringList m_windowListShown;  // captions and active mark the list was built from
     std::vector<QLabel*> m_panes;
     std::unique_ptr<CDeviceController> m_device;
     std::function<void(CVelmCPSDoc&)> m_reportCommand;

@@ -19,8 +19,11 @@
 
 namespace {
 
-QWidget* Focus() {
-    return QApplication::focusWidget();
+// The focused widget when it is in the main window; the edit commands leave the boxes of
+// other windows (a file dialog's name box) to those windows.
+QWidget* Focus(const CMainFrame* frame) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == frame ? focus : nullptr;
 }
 
 }  // namespace
@@ -110,8 +113,8 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolCut,
                QKeySequence(QStringLiteral("Ctrl+X")),
                "cut",
-               [] { CutSelection(Focus()); },
-               [] { return CanCut(Focus()); },
+               [f] { CutSelection(Focus(f)); },
+               [f] { return CanCut(Focus(f)); },
                {},
                {}});
     table.Add({kCmdCopy,
@@ -120,8 +123,8 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolCopy,
                QKeySequence(QStringLiteral("Ctrl+C")),
                "copy",
-               [] { CopySelection(Focus()); },
-               [] { return CanCopy(Focus()); },
+               [f] { CopySelection(Focus(f)); },
+               [f] { return CanCopy(Focus(f)); },
                {},
                {}});
     table.Add({kCmdPaste,
@@ -130,8 +133,8 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolPaste,
                QKeySequence(QStringLiteral("Ctrl+V")),
                "paste",
-               [] { PasteClipboard(Focus()); },
-               [] { return CanPaste(Focus()); },
+               [f] { PasteClipboard(Focus(f)); },
+               [f] { return CanPaste(Focus(f)); },
                {},
                {}});
     table.Add({kCmdDelete,
@@ -140,15 +143,15 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolDelete,
                QKeySequence(QStringLiteral("Del")),
                "delete",
-               [onView] {
-                   if (IsEditBox(Focus())) {
-                       ClearSelection(Focus());
+               [f, onView] {
+                   if (IsEditBox(Focus(f))) {
+                       ClearSelection(Focus(f));
                    } else {
                        onView(&CProfileView::DeleteChannel);
                    }
                },
-               [flags] {
-                   return IsEditBox(Focus()) ? CanClearSelection(Focus()) : flags().deleteAllowed;
+               [f, flags] {
+                   return IsEditBox(Focus(f)) ? CanClearSelection(Focus(f)) : flags().deleteAllowed;
                },
                {},
                {}});
@@ -287,6 +290,26 @@ void AddMainFrameActions(CMainFrame& frame) {
                {},
                nullptr,
                [f] { f->Area().tileSubWindows(); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdNextWindow,
+               "windowNext",
+               kStrWindowNext,
+               0,
+               QKeySequence(QStringLiteral("Ctrl+F6")),
+               nullptr,
+               [f] { f->ActivateNeighbourWindow(+1); },
+               hasWindow,
+               {},
+               {}});
+    table.Add({kCmdPrevWindow,
+               "windowPrevious",
+               kStrWindowPrevious,
+               0,
+               QKeySequence(QStringLiteral("Ctrl+Shift+F6")),
+               nullptr,
+               [f] { f->ActivateNeighbourWindow(-1); },
                hasWindow,
                {},
                {}});

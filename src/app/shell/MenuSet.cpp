@@ -58,7 +58,8 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
     if (document) {
         m_topItems.push_back(ReportItem());
         m_topStrings.push_back(kStrMenuReport);
-        AddMenu(kStrMenuWindow, {kCmdCascade, kCmdTile});
+        m_window = AddMenu(kStrMenuWindow,
+                           {kCmdCascade, kCmdTile, kCmdNextWindow, kCmdPrevWindow, kSeparator});
     }
     AddMenu(kStrMenuHelp, {kCmdHelpContents, kSeparator, kCmdAbout});
 }

@@ -37,6 +37,9 @@ class CMenuSet {
     const std::vector<QAction*>& TopItems() const { return m_topItems; }
     QMenu* FileMenu() const { return m_file; }
     QMenu* EditMenu() const { return m_edit; }
+    // The Window menu of the document menu (nullptr in the menu without a document); the list
+    // of open windows goes at its end, after the commands and a separator.
+    QMenu* WindowMenu() const { return m_window; }
     // nullptr once the adjustment removed it.
     QMenu* LanguageMenu() const { return m_language; }
     // The separator before Exit; the recent-file entries go right before it.
@@ -53,6 +56,7 @@ class CMenuSet {
     std::vector<uint32_t> m_topStrings;
     QMenu* m_file = nullptr;
     QMenu* m_edit = nullptr;
+    QMenu* m_window = nullptr;
     QMenu* m_language = nullptr;
     QAction* m_recentAnchor = nullptr;
     bool m_translated = false;

@@ -236,7 +236,9 @@ void CVelmCPSTreeView::ClearEditFlags() {
 
 void CVelmCPSTreeView::SetEditFlags(const CEditFlags& flags) {
     m_flags = flags;
-    m_host.SetEditFlags(flags);
+    if (!m_hostDetached) {
+        m_host.SetEditFlags(flags);
+    }
 }
 
 void CVelmCPSTreeView::AddNewItem(uint32_t itemValue) {
@@ -495,6 +497,9 @@ void CVelmCPSTreeView::focusInEvent(QFocusEvent* event) {
 
 void CVelmCPSTreeView::focusOutEvent(QFocusEvent* event) {
     QTreeWidget::focusOutEvent(event);
+    if (m_hostDetached) {
+        return;
+    }
     // A menu opening (the main menu, the context menu) keeps the tree's commands offered.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
         ClearEditFlags();

@@ -74,6 +74,10 @@ class CVelmCPSTreeView : public QTreeWidget {
     // Computes the flags for the selected item, or clears them.
     void ComputeEditFlags();
     void ClearEditFlags();
+    // The window around the tree is being destroyed: from now on the tree tells it nothing
+    // (a focus change while the window takes its children down would reach a half-destroyed
+    // host).
+    void DetachHost() { m_hostDetached = true; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -102,6 +106,7 @@ class CVelmCPSTreeView : public QTreeWidget {
     CProfileDocument& m_document;
     IUserQuestions& m_questions;
     ITreeHost& m_host;
+    bool m_hostDetached = false;
     CTreeImageList m_images;
     CTreeItemDelegate* m_delegate = nullptr;
     QTreeWidgetItem* m_channelsNode = nullptr;

@@ -21,9 +21,11 @@ class CScriptedQuestions : public IUserQuestions, public CScriptedAnswers {
     std::optional<std::string> AskSaveFile(const std::string& proposed,
                                            const std::string& filters) override;
     bool AskPassword(std::string& entered) override { return AnswerPassword(entered); }
+    void SetFileFolder(const std::string& folder) override { fileFolder = folder; }
 
     std::vector<std::string> proposedSaveNames;  // what each save dialog proposed
     std::vector<std::string> fileFilters;        // filters of each file dialog
+    std::string fileFolder;                      // where the file dialogs would start
     std::deque<Answer> yesNoCancel;
     std::deque<std::optional<std::string>> openFiles;
     std::deque<std::optional<std::string>> saveFiles;
