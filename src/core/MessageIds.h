@@ -110,6 +110,7 @@ inline constexpr uint32_t kMsgFileTooLarge = 5261;
 inline constexpr uint32_t kMsgSaveTargetReadOnly = 5262;
 inline constexpr uint32_t kMsgSaveTargetNotRegular = 5263;
 inline constexpr uint32_t kMsgSaveTargetBrokenLink = 5264;
+inline constexpr uint32_t kMsgSaveTooLarge = 5265;
 
 // Help window (ids 5450 to 5453 are the command-line programmer's).
 inline constexpr uint32_t kMsgHelpWindowTitle = 5454;

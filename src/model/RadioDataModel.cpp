@@ -14,6 +14,7 @@
 #include "core/VelmCPSException.h"
 #include "core/XmlError.h"
 #include "core/XmlString.h"
+#include "model/CanonicalValues.h"
 #include "model/ScriptHost.h"
 
 namespace {
@@ -231,6 +232,9 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
             LocateInGivenText(state, m_givenText, sourceLine);
             RaiseLoadingError(text, state.message, state.line, state.column, sourceLine);
         }
+        // What the schema accepts in several forms ("true", "+3") is kept in the one form the
+        // codec, the pages and the stored file read alike.
+        CanonicaliseValues(xmlDocGetRootElement(m_operaDoc.Raw()), m_schemaIndex);
         std::string profileText = m_operaDoc.ToString();
         CXmlDocument profile;
         if (!CXmlDocument::Parse(profileText, profile, error)) {

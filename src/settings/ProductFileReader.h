@@ -9,12 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/ProductConstants.h"
+
 // A product file above this size is refused as unusable instead of being read without end.
 inline constexpr std::size_t kMaxProductFileBytes = 16u * 1024u * 1024u;
-// A profile file is a few kilobytes (the largest, 19 channels and 99 frequencies, about 32 KiB
-// of UTF-16). A file many times that size is no profile, and the XML engine's time grows with
-// the square of an element's attributes, so such a file is refused before it is parsed.
-inline constexpr std::size_t kMaxProfileFileBytes = 128u * 1024u;
+// kMaxProfileFileBytes (core/ProductConstants.h) bounds a profile file.
 
 // How reading a file by its path ended.
 enum class EFileRead { Read, CannotOpen, NotRegularFile, TooLarge };
