@@ -39,6 +39,10 @@ EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::s
 // raises kMsgFileNotRegular, one far larger than a profile kMsgFileTooLarge naming its size.
 int ReadProfileTextFile(const std::string& path, std::string& text);
 
+// Why the file at path could not be opened for reading, as a person can act on it: the
+// message naming the file and the cause (no such file, a link to nothing, no permission).
+std::string UnopenableFileMessage(const std::string& path);
+
 // True when path names a file (not a folder) that can be opened for reading.
 bool FileExists(const std::string& path);
 

@@ -18,6 +18,7 @@
 #include "app/shell/MainFrame.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "settings/ProductFileReader.h"
 #include "startup/Installation.h"
 #include "support/ShellFixture.h"
 
@@ -158,6 +159,17 @@ TEST_F(Documents, RefusedFileLeavesTheOpenWindowsAsTheyWere) {
     ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
     EXPECT_EQ(Frame().ActiveWindow(), open);
     EXPECT_TRUE(open->Document().IsModified());
+}
+
+// A link to nothing, given to File Open or on the command line, is told as the command-line
+// programmer tells it: the file and why it cannot be opened.
+TEST_F(Documents, DanglingLinkIsToldWithItsCause) {
+    const std::string dangling = FilePath("dangling.mrs");
+    fs::create_symlink(FilePath("nowhere.mrs"), dangling);
+    EXPECT_FALSE(Frame().OpenPath(dangling));
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], UnopenableFileMessage(dangling));
+    EXPECT_NE(m_questions.messages[0].find(LoadString(kMsgOpenBrokenLink)), std::string::npos);
 }
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {

@@ -116,6 +116,84 @@ TEST(CliHostileProfiles, OtherSpellingsReachTheRadioAsTheirValue) {
     EXPECT_EQ(after.callTone, callTone);
 }
 
+// A value the radio's field cannot hold, that the rules do not allow, or that is no value at
+// all is refused by validate, import and write alike, naming the file, the attribute, the
+// value and what is allowed; nothing is stored and nothing reaches the radio. Values that only
+// look odd ("+5") are taken.
+TEST(CliHostileProfiles, RefusedValuesNameTheFileTheAttributeAndTheValue) {
+    SRadioProfile profile;
+    struct SCase {
+        const char* attribute;
+        const char* value;
+        std::vector<std::string> told;  // besides the file's name
+    };
+    const std::vector<SCase> refused{
+        {"vox_level", "200", {"vox_level=\"200\"", "0 to 3"}},
+        {"numberChannels", "0", {"numberChannels=\"0\"", "1 to 19"}},
+        {"side1_but", "16", {"side1_but=\"16\"", "0 to 15"}},
+        {"timeoutTimer", "90", {"timeoutTimer=\"90\"", "60, 120, 180"}},
+        {"codeplug_version", "abc", {"codeplug_version=\"abc\""}},
+        {"numberChannels", "abc", {"numberChannels", "'abc'", "SRC: "}},
+    };
+    for (const SCase& c : refused) {
+        SCOPED_TRACE(std::string(c.attribute) + "=" + c.value);
+        const std::string path = profile.folder.Path("refused.xml");
+        WriteFile(path, WithAttribute(profile.xml, c.attribute, c.value));
+
+        const SCliRun validate = RunCli({"validate", path});
+        EXPECT_EQ(validate.status, 1) << validate.err;
+        // The file is named in the message itself, not only in the prefix of validate.
+        EXPECT_TRUE(Contains(validate.err.substr(validate.err.find(':') + 1), path))
+            << validate.err;
+        for (const std::string& part : c.told) {
+            EXPECT_TRUE(Contains(validate.err, part)) << part << " in " << validate.err;
+        }
+        EXPECT_FALSE(Contains(validate.err, LoadString(kMsgUnknownError))) << validate.err;
+        // A quoted source line stays short, however long the line.
+        if (const size_t src = validate.err.find("SRC: "); src != std::string::npos) {
+            const size_t end = validate.err.find('\n', src);
+            EXPECT_LE((end == std::string::npos ? validate.err.size() : end) - src, 5u + 66u)
+                << validate.err;
+        }
+
+        const std::string target = profile.folder.Path("refused.mrs");
+        EXPECT_EQ(RunCli({"import", path, target}).status, 1);
+        EXPECT_FALSE(std::filesystem::exists(target));
+        const SCliRun write = RunCli({"write", "--port", profile.radio->Port(), path});
+        EXPECT_EQ(write.status, 1) << write.err;
+        EXPECT_FALSE(Contains(write.err, LoadString(kMsgWritingToRadio))) << write.err;
+    }
+    for (const auto& [attribute, value] :
+         {std::pair{"numberChannels", "+5"}, std::pair{"max_valid_freqs", "+5"},
+          std::pair{"codeplug_version", "03"}}) {
+        SCOPED_TRACE(std::string(attribute) + "=" + value);
+        const std::string path = profile.folder.Path("taken.xml");
+        WriteFile(path, WithAttribute(profile.xml, attribute, value));
+        const SCliRun validate = RunCli({"validate", path});
+        EXPECT_EQ(validate.status, 0) << validate.err;
+    }
+    // The radio holds what it held.
+    EXPECT_EQ(WriterText(profile.Dumped()), WriterText(ReadRecord(profile.image)));
+}
+
+// A file that cannot be opened is told with its cause.
+TEST(CliHostileProfiles, DanglingLinkIsToldWithItsCause) {
+    CTempFolder folder;
+    const std::string dangling = folder.Path("dangling.mrs");
+    std::filesystem::create_symlink(folder.Path("nowhere.mrs"), dangling);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"validate", dangling},
+          std::vector<std::string>{"write", "--simulate", "--yes", dangling},
+          std::vector<std::string>{"export", dangling, folder.Path("out.xml")}}) {
+        SCOPED_TRACE(args.front());
+        const SCliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_TRUE(Contains(run.err, FormatMessage(kMsgFileNotOpenable,
+                                                    {dangling, LoadString(kMsgOpenBrokenLink)})))
+            << run.err;
+    }
+}
+
 // A save that would store a file above the bound every reader keeps is refused with the bound
 // named, before the file that was there is touched.
 TEST(CliHostileProfiles, SaveNeverStoresAFileThatWouldNotOpen) {
