@@ -16,7 +16,9 @@
 #include "app/QuestionsSink.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
+#include "common/ProfileText.h"
 #include "core/MessageIds.h"
+#include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "settings/ProductFileReader.h"
 #include "startup/Installation.h"
@@ -170,6 +172,29 @@ TEST_F(Documents, DanglingLinkIsToldWithItsCause) {
     ASSERT_EQ(m_questions.messages.size(), 1u);
     EXPECT_EQ(m_questions.messages[0], UnopenableFileMessage(dangling));
     EXPECT_NE(m_questions.messages[0].find(LoadString(kMsgOpenBrokenLink)), std::string::npos);
+}
+
+// A profile of 67 KB of 8-bit text opens; saved as UTF-16 it would be too large to open again,
+// so Save refuses with the bound named and the file stays as it was.
+TEST_F(Documents, SaveRefusesAFileThatWouldNotOpenAgain) {
+    std::string text = ProfileTemplateText("WVD51922");
+    const std::string comment = "\t<!-- " + std::string(200, 'x') + " -->\r\n";
+    std::string padding;
+    while (text.size() + padding.size() < 67000) {
+        padding += comment;
+    }
+    text.insert(text.find("</VelmProfile>"), padding);
+    const std::string path = FilePath("large.mrs");
+    std::ofstream(path, std::ios::binary) << text;
+    CProfileSubWindow* window = Open(path);
+    ASSERT_NE(window, nullptr);
+    window->Document().Profile().SetModified(true);
+    EXPECT_FALSE(Frame().FileSave());
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_NE(m_questions.messages[0].find(std::to_string(kMaxProfileFileBytes)), std::string::npos)
+        << m_questions.messages[0];
+    EXPECT_EQ(Bytes(path), text);
+    EXPECT_TRUE(window->Document().IsModified());
 }
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
