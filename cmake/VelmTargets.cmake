@@ -56,3 +56,19 @@ function(velm_tests_in_dir)
                   LABELS ${folder} ${ARG_LABELS})
     endforeach()
 endfunction()
+
+# velm_fuzz_test(fuzzer [SEED_DIR ...])
+# A brief run of a libFuzzer target as a test (label "fuzz", scripts/fuzz): VELM_FUZZ_SECONDS
+# from the seeds on, new inputs kept in a corpus folder of the build, never in the seed folders;
+# an input that fails is left beside the fuzzer as crash-*.
+set(VELM_FUZZ_SECONDS 30 CACHE STRING "Time each fuzzer runs in its test")
+function(velm_fuzz_test fuzzer)
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${fuzzer}-corpus)
+    file(MAKE_DIRECTORY ${corpus})
+    add_test(NAME ${fuzzer}
+             COMMAND ${fuzzer} -max_total_time=${VELM_FUZZ_SECONDS} -max_len=65536
+                     -rss_limit_mb=4096 -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus}
+                     ${ARGN})
+    set_tests_properties(${fuzzer} PROPERTIES LABELS fuzz TIMEOUT 300
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()

@@ -1,5 +1,7 @@
 #include "cli/FileCommands.h"
 
+#include <string_view>
+
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/MessageFormat.h"
@@ -21,6 +23,28 @@ std::string FirstDetail(const std::string& trace) {
     }
     const size_t end = trace.find("\n(", close);
     return trace.substr(close + 2, end == std::string::npos ? end : end - close - 2);
+}
+
+// text (UTF-8) with the XML declaration of the bytes it is: whatever encoding the declaration
+// of the text that was read named (the reader turned UTF-16 and every other input into UTF-8),
+// a parser must read these bytes as UTF-8.
+std::string WithUtf8Declaration(const std::string& text) {
+    constexpr std::string_view kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    std::string_view rest = text;
+    if (rest.starts_with("\xEF\xBB\xBF")) {
+        rest.remove_prefix(3);
+    }
+    // "<?xml" and a blank: the declaration, not a processing instruction such as <?xml-model.
+    if (rest.size() > 5 && rest.starts_with("<?xml") &&
+        std::string_view(" \t\r\n").find(rest[5]) != std::string_view::npos) {
+        const size_t end = rest.find("?>");
+        if (end != std::string_view::npos) {
+            rest.remove_prefix(end + 2);
+        }
+    } else if (!rest.empty() && rest.front() != '\r' && rest.front() != '\n') {
+        return std::string(kDeclaration) + "\r\n" + std::string(rest);
+    }
+    return std::string(kDeclaration) + std::string(rest);
 }
 
 }  // namespace
@@ -65,9 +89,11 @@ int CFileCommands::Export() {
     if (!document || !MayReplaceFile(target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
-    // The text exactly as the profile file held it when it was checked, unmasked, as UTF-8.
+    // The text exactly as the profile file held it when it was checked, unmasked, as UTF-8
+    // under a declaration saying so.
     std::string error;
-    if (CProfileDocument::WriteFileReplacing(target, document->ProfileText(), error)) {
+    if (CProfileDocument::WriteFileReplacing(target, WithUtf8Declaration(document->ProfileText()),
+                                             error)) {
         m_context.ui.ShowMessage(FillPlaceholders(LoadString(kCliExported), {target}));
         return 0;
     }

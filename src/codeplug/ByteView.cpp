@@ -129,4 +129,13 @@ void CBasicByteView<Byte>::SetText(size_t offset, size_t width, std::string_view
 }
 
 template class CBasicByteView<uint8_t>;
-template class CBasicByteView<const uint8_t>;
+// The read-only view member by member: an instantiation of the whole class would take the
+// setters too with some compilers, whose constraints a read-only view does not meet.
+template void CBasicByteView<const uint8_t>::Check(size_t, size_t) const;
+template CBasicByteView<const uint8_t> CBasicByteView<const uint8_t>::Sub(size_t, size_t) const;
+template uint32_t CBasicByteView<const uint8_t>::Bits(size_t, int, int) const;
+template uint8_t CBasicByteView<const uint8_t>::U8(size_t) const;
+template uint16_t CBasicByteView<const uint8_t>::U16(size_t) const;
+template uint32_t CBasicByteView<const uint8_t>::U24(size_t) const;
+template uint32_t CBasicByteView<const uint8_t>::U32(size_t) const;
+template std::string CBasicByteView<const uint8_t>::Text(size_t, size_t) const;

@@ -98,6 +98,13 @@ inline constexpr uint32_t kMsgFrequencyTableIncomplete = 5140;
 // Profile data: versions and tables the product data cannot describe.
 inline constexpr uint32_t kMsgCodeplugVersionUndescribed = 5200;
 inline constexpr uint32_t kMsgProfileLacksFrequencyRows = 5201;
+// A value a write would carry that its field cannot hold or the rules do not allow.
+inline constexpr uint32_t kMsgValueNotAllowed = 5202;
+inline constexpr uint32_t kMsgValueRange = 5203;
+inline constexpr uint32_t kMsgValuePlaceSetting = 5204;
+inline constexpr uint32_t kMsgValuePlaceChannel = 5205;
+inline constexpr uint32_t kMsgValuePlaceFrequency = 5206;
+inline constexpr uint32_t kMsgValueNotANumber = 5207;
 inline constexpr uint32_t kMsgRadioChanged = 5240;
 inline constexpr uint32_t kMsgCableNotAnswering = 5241;
 inline constexpr uint32_t kMsgCableInUse = 5242;
@@ -110,6 +117,12 @@ inline constexpr uint32_t kMsgFileTooLarge = 5261;
 inline constexpr uint32_t kMsgSaveTargetReadOnly = 5262;
 inline constexpr uint32_t kMsgSaveTargetNotRegular = 5263;
 inline constexpr uint32_t kMsgSaveTargetBrokenLink = 5264;
+inline constexpr uint32_t kMsgSaveTooLarge = 5265;
+inline constexpr uint32_t kMsgFileNotOpenable = 5266;
+inline constexpr uint32_t kMsgOpenNoSuchFile = 5267;
+inline constexpr uint32_t kMsgOpenBrokenLink = 5268;
+inline constexpr uint32_t kMsgOpenNoPermission = 5269;
+inline constexpr uint32_t kMsgOpenUnreadable = 5270;
 
 // Help window (ids 5450 to 5453 are the command-line programmer's).
 inline constexpr uint32_t kMsgHelpWindowTitle = 5454;

@@ -15,6 +15,7 @@
 #include "core/XmlDocument.h"
 #include "model/ProfileChecks.h"
 #include "model/RadioDataModel.h"
+#include "model/ValueRanges.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ bool CCompatibilityChecks::CheckProfile(const std::string& path,
             m_sink.ShowMessage(FillPlaceholders(
                 LoadString(kMsgProfileLacksFrequencyRows),
                 {std::to_string(channel + 1), std::to_string(row + 1), std::to_string(rows)}));
+            return false;
+        }
+        if (const std::optional<SValueFinding> finding = FirstValueOutOfRange(model.RootItem())) {
+            m_sink.ShowMessage(ValueFindingMessage(path, *finding));
             return false;
         }
         return true;

@@ -21,8 +21,9 @@ class CCompatibilityChecks {
                          IMessageSink& sink);
 
     // File Open and File New from a template: the file reads, loads, its region and codeplug
-    // version are supported, and every used channel's frequency rows are in the profile (a
-    // version 1 file has no table). environment is that of a document of this installation.
+    // version are supported, every used channel's frequency rows are in the profile (a
+    // version 1 file has no table) and every value a write carries fits its field and its rule
+    // (FirstValueOutOfRange). environment is that of a document of this installation.
     bool CheckProfile(const std::string& path, const CModelEnvironment& environment);
     // The radio's region is supported; the message depends on the operation.
     bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);

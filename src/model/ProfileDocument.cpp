@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "codeplug/DataAdaptor.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/ProductConstants.h"
@@ -151,6 +152,13 @@ bool CProfileDocument::Save(const std::string& path) {
         bytes = SerializeFile();
     } catch (CVelmCPSException& e) {
         ShowError(e);
+        return false;
+    }
+    // A profile file is UTF-16, about twice its text: what the reader would refuse to open is
+    // not written, and the file that was there stays as it was.
+    if (bytes.size() > kMaxProfileFileBytes) {
+        m_saveError = FormatMessage(
+            kMsgSaveTooLarge, {std::to_string(bytes.size()), std::to_string(kMaxProfileFileBytes)});
         return false;
     }
     if (!m_writer(path, bytes, m_saveError)) {

@@ -46,6 +46,7 @@ class CProfileDocument {
     // at all. On success path becomes the document's path and the modified flag is cleared.
     // When the file cannot be written, no message is shown here: LastSaveError() holds the
     // system's reason for the front end's file error message, and the previous file is kept.
+    // A file above kMaxProfileFileBytes, which no reader would open, is not written either.
     bool Save(const std::string& path);
     const std::string& LastSaveError() const { return m_saveError; }
     // Serialize: the adjustments for a file, then the bytes of the profile file.

@@ -2,6 +2,7 @@
 
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "core/VelmCPSException.h"
 #include "core/XmlError.h"
 #include "core/XmlString.h"
+#include "model/CanonicalValues.h"
 #include "model/ScriptHost.h"
 
 namespace {
@@ -34,6 +36,31 @@ std::string LineOf(const std::string& text, int line) {
         }
     }
     return {};
+}
+
+// At most kExcerptLength characters of a source line, from a little before the 1-based
+// position on, with "..." where the line goes on: a line may be the whole 128 KiB file.
+constexpr size_t kExcerptLength = 60;
+constexpr size_t kExcerptLead = 10;
+
+size_t CharacterStart(const std::string& text, size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return at;
+}
+
+std::string SourceExcerpt(const std::string& line, int position) {
+    if (line.size() <= kExcerptLength) {
+        return line;
+    }
+    const size_t at = position > 0 ? static_cast<size_t>(position - 1) : 0;
+    size_t start = at > kExcerptLead ? at - kExcerptLead : 0;
+    start = std::min(start, line.size() - kExcerptLength);
+    start = CharacterStart(line, start);
+    const size_t end = CharacterStart(line, start + kExcerptLength);
+    return (start > 0 ? "..." : "") + line.substr(start, end - start) +
+           (end < line.size() ? "..." : "");
 }
 
 struct ValidationState {
@@ -231,6 +258,9 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
             LocateInGivenText(state, m_givenText, sourceLine);
             RaiseLoadingError(text, state.message, state.line, state.column, sourceLine);
         }
+        // What the schema accepts in several forms ("true", "+3") is kept in the one form the
+        // codec, the pages and the stored file read alike.
+        CanonicaliseValues(xmlDocGetRootElement(m_operaDoc.Raw()), m_schemaIndex);
         std::string profileText = m_operaDoc.ToString();
         CXmlDocument profile;
         if (!CXmlDocument::Parse(profileText, profile, error)) {
@@ -252,9 +282,9 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
 
 void CRadioDataModel::RaiseLoadingError(const std::string& given, const std::string& reason,
                                         int line, int position, const std::string& source) {
-    std::string detail =
-        FormatMessage(kMsgProfileLoadingError,
-                      {given, reason, std::to_string(line), std::to_string(position), source});
+    std::string detail = FormatMessage(
+        kMsgProfileLoadingError, {given, reason, std::to_string(line), std::to_string(position),
+                                  SourceExcerpt(source, position)});
     VELM_RAISE(kMsgInvalidProfile, detail, kLoadSource);
 }
 
@@ -275,11 +305,18 @@ bool CRadioDataModel::InitialOperaDoc(const std::string& text, bool isFile) {
     m_operaDoc = std::move(opera);
     m_givenText = std::move(content);
     CXmlNode factory = m_operaDoc.SelectSingleNode("//dfns:factory_setting");
-    std::string version = factory && factory.HasAttribute("codeplug_version")
-                              ? factory.GetAttribute("codeplug_version")
-                              : std::string();
+    const bool present = factory && factory.HasAttribute("codeplug_version");
+    // "+3" and "03" are the version 3 that the schema accepts them as.
+    std::string version =
+        present ? CanonicalValue("long", factory.GetAttribute("codeplug_version")) : std::string();
     int value = 0;
     auto [end, status] = std::from_chars(version.data(), version.data() + version.size(), value);
+    if (present && (status != std::errc() || end != version.data() + version.size())) {
+        VELM_RAISE_WITH(kMsgValueNotANumber,
+                        (std::vector<std::string>{isFile ? text : std::string(), "codeplug_version",
+                                                  ShortenQuotedValues(version), "factory_setting"}),
+                        "codeplug_version is not a number", kOperaSource);
+    }
     if (version.empty() || status != std::errc() || end != version.data() + version.size()) {
         XmlEngineError missing{
             "Object required",

@@ -13,8 +13,10 @@
 #include <sstream>
 #include <vector>
 
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/ProductConstants.h"
+#include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "settings/ReadOnlyFile.h"
 
@@ -241,6 +243,22 @@ int ReadProfileTextFile(const std::string& path, std::string& text) {
                             path, "ReadProfileTextFile");
     }
     return 1;
+}
+
+std::string UnopenableFileMessage(const std::string& path) {
+    struct stat link {};
+    struct stat target {};
+    uint32_t reason = kMsgOpenNoSuchFile;
+    if (::lstat(path.c_str(), &link) == 0) {
+        if (S_ISLNK(link.st_mode) && ::stat(path.c_str(), &target) != 0) {
+            reason = kMsgOpenBrokenLink;
+        } else if (::access(path.c_str(), R_OK) != 0) {
+            reason = kMsgOpenNoPermission;
+        } else {
+            reason = kMsgOpenUnreadable;
+        }
+    }
+    return FormatMessage(kMsgFileNotOpenable, {path, LoadString(reason)});
 }
 
 bool FileExists(const std::string& path) {

@@ -9,12 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/ProductConstants.h"
+
 // A product file above this size is refused as unusable instead of being read without end.
 inline constexpr std::size_t kMaxProductFileBytes = 16u * 1024u * 1024u;
-// A profile file is a few kilobytes (the largest, 19 channels and 99 frequencies, about 32 KiB
-// of UTF-16). A file many times that size is no profile, and the XML engine's time grows with
-// the square of an element's attributes, so such a file is refused before it is parsed.
-inline constexpr std::size_t kMaxProfileFileBytes = 128u * 1024u;
+// kMaxProfileFileBytes (core/ProductConstants.h) bounds a profile file.
 
 // How reading a file by its path ended.
 enum class EFileRead { Read, CannotOpen, NotRegularFile, TooLarge };
@@ -39,6 +38,10 @@ EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::s
 // when the file cannot be opened or its text is unusable. A file that is not a regular file
 // raises kMsgFileNotRegular, one far larger than a profile kMsgFileTooLarge naming its size.
 int ReadProfileTextFile(const std::string& path, std::string& text);
+
+// Why the file at path could not be opened for reading, as a person can act on it: the
+// message naming the file and the cause (no such file, a link to nothing, no permission).
+std::string UnopenableFileMessage(const std::string& path);
 
 // True when path names a file (not a folder) that can be opened for reading.
 bool FileExists(const std::string& path);

@@ -114,6 +114,11 @@ std::optional<CModelEnvironment> CInstallation::ReadProfileOnce(const std::strin
         sink.ShowMessage(error.UserText());
         return std::nullopt;
     }
+    if (result != 0) {
+        // Every front end says why: no such file, a link to nothing, no permission.
+        sink.ShowMessage(UnopenableFileMessage(path));
+        return std::nullopt;
+    }
     return installed.ServingFile(path, result, std::move(text));
 }
 

@@ -53,8 +53,9 @@ class CInstallation {
     // The profile file at path read once: the environment of this installation in which every
     // later read of path gives those bytes, so that the profile check, the load and any
     // diagnosis judge the same text and a file changed meanwhile is never taken unchecked.
-    // Nothing when the reader refused the file before reading it (not a regular file, far too
-    // large); sink has been told why. Messages of the environment go to sink.
+    // Nothing when the reader refused the file (not a regular file, far too large, missing,
+    // a link to nothing, not readable); sink has been told why. Messages of the environment go to
+    // sink.
     std::optional<CModelEnvironment> ReadProfileOnce(const std::string& path,
                                                      IMessageSink& sink) const;
     // Opens the profile file at path as every front end does: read once, the profile check,

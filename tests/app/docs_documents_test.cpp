@@ -16,8 +16,11 @@
 #include "app/QuestionsSink.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/shell/MainFrame.h"
+#include "common/ProfileText.h"
 #include "core/MessageIds.h"
+#include "core/ProductConstants.h"
 #include "core/StringTable.h"
+#include "settings/ProductFileReader.h"
 #include "startup/Installation.h"
 #include "support/ShellFixture.h"
 
@@ -158,6 +161,40 @@ TEST_F(Documents, RefusedFileLeavesTheOpenWindowsAsTheyWere) {
     ASSERT_EQ(Frame().ProfileWindows().size(), 1u);
     EXPECT_EQ(Frame().ActiveWindow(), open);
     EXPECT_TRUE(open->Document().IsModified());
+}
+
+// A link to nothing, given to File Open or on the command line, is told as the command-line
+// programmer tells it: the file and why it cannot be opened.
+TEST_F(Documents, DanglingLinkIsToldWithItsCause) {
+    const std::string dangling = FilePath("dangling.mrs");
+    fs::create_symlink(FilePath("nowhere.mrs"), dangling);
+    EXPECT_FALSE(Frame().OpenPath(dangling));
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], UnopenableFileMessage(dangling));
+    EXPECT_NE(m_questions.messages[0].find(LoadString(kMsgOpenBrokenLink)), std::string::npos);
+}
+
+// A profile of 67 KB of 8-bit text opens; saved as UTF-16 it would be too large to open again,
+// so Save refuses with the bound named and the file stays as it was.
+TEST_F(Documents, SaveRefusesAFileThatWouldNotOpenAgain) {
+    std::string text = ProfileTemplateText("WVD51922");
+    const std::string comment = "\t<!-- " + std::string(200, 'x') + " -->\r\n";
+    std::string padding;
+    while (text.size() + padding.size() < 67000) {
+        padding += comment;
+    }
+    text.insert(text.find("</VelmProfile>"), padding);
+    const std::string path = FilePath("large.mrs");
+    std::ofstream(path, std::ios::binary) << text;
+    CProfileSubWindow* window = Open(path);
+    ASSERT_NE(window, nullptr);
+    window->Document().Profile().SetModified(true);
+    EXPECT_FALSE(Frame().FileSave());
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_NE(m_questions.messages[0].find(std::to_string(kMaxProfileFileBytes)), std::string::npos)
+        << m_questions.messages[0];
+    EXPECT_EQ(Bytes(path), text);
+    EXPECT_TRUE(window->Document().IsModified());
 }
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {

@@ -36,6 +36,7 @@
 #include "common/gui/WidgetApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "settings/ProductFileReader.h"
 #include "support/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -126,6 +127,17 @@ TEST_F(ShellStartup, CommandLineProfileThatFailsToOpenIsToldAndTheProgramStartsW
         EXPECT_TRUE(Frame().NoDocumentMenu().IsTranslated());
         m_app.reset();
     }
+}
+
+TEST_F(ShellStartup, CommandLineDanglingLinkIsToldWithItsCause) {
+    const std::string dangling = FilePath("dangling.mrs");
+    std::filesystem::create_symlink(FilePath("nowhere.mrs"), dangling);
+    SAppOptions options;
+    options.profilePath = dangling;
+    ASSERT_TRUE(Start(options));
+    ASSERT_EQ(m_questions.messages.size(), 1u);
+    EXPECT_EQ(m_questions.messages[0], UnopenableFileMessage(dangling));
+    EXPECT_TRUE(Frame().ProfileWindows().empty());
 }
 
 TEST_F(ShellStartup, SplashSwallowsKeysAndMouseButtonsUntilItCloses) {

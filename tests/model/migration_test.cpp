@@ -274,6 +274,18 @@ TEST(Loading, SchemaFindingOfAMigratedProfileNamesTheGivenLine) {
     ASSERT_NE(line.find("CHANNEL 3"), std::string::npos);
     const std::string position = std::to_string(line.find(" name=") + 2);
     EXPECT_NE(trace.find("Line: 13, Pos: " + position + "\r\n"), std::string::npos) << trace;
-    EXPECT_NE(trace.find("SRC: " + line), std::string::npos) << trace;
+    // The source line is quoted as far as 60 characters go, from just before the finding.
+    const size_t src = trace.find("SRC: ");
+    ASSERT_NE(src, std::string::npos) << trace;
+    std::string quoted = trace.substr(src + 5, trace.find_first_of("\r\n", src) - src - 5);
+    EXPECT_NE(quoted.find("name=\"CHANNEL 3\""), std::string::npos) << quoted;
+    if (quoted.starts_with("...")) {
+        quoted.erase(0, 3);
+    }
+    if (quoted.ends_with("...")) {
+        quoted.erase(quoted.size() - 3);
+    }
+    EXPECT_LE(quoted.size(), 60u);
+    EXPECT_NE(line.find(quoted), std::string::npos) << quoted;
     EXPECT_EQ(trace.find("rx_start_freq"), std::string::npos) << "quotes the migrated text";
 }

@@ -9,6 +9,7 @@
 #include "common/NoSleepClock.h"
 #include "core/XmlDocument.h"
 #include "jobs/RadioProgrammer.h"
+#include "model/ValueRanges.h"
 #include "sim/RadioImageFactory.h"
 #include "sim/RadioModel.h"
 #include "sim/SimulatedCableDriver.h"
@@ -116,6 +117,18 @@ TEST_P(SimulatorProfiles, EveryValueOfTheReadPassesItsRuleHook) {
     };
     walk(model.RootItem());
     EXPECT_GT(checked, 100);
+}
+
+// The open check takes every value a factory radio holds: what was read can be written back.
+TEST_P(SimulatorProfiles, EveryValueOfTheReadFitsItsFieldAndRule) {
+    CRecordingSink sink;
+    const std::string text = ReadRadioAsProfile(std::string(GetParam().id), sink);
+    const CXmlDocument upgrade = CXmlDocument::ParseOrRaise(
+        ReadAll(ProductDataDir() + "/lib/UpDownGradeSetting.stv"), "test");
+    CRadioDataModel model(MakeEnvironment(ProductDataDir(), sink, &upgrade));
+    ASSERT_TRUE(model.LoadProfile(text, false));
+    const std::optional<SValueFinding> finding = FirstValueOutOfRange(model.RootItem());
+    EXPECT_FALSE(finding.has_value()) << ValueFindingMessage("read", *finding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, SimulatorProfiles,
