@@ -8,6 +8,7 @@
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "model/ScriptCheck.h"
 #include "model/ScriptHost.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProductFileReader.h"
@@ -29,6 +30,7 @@ CInstallation::CInstallation(IMessageSink& sink, std::string fallbackMachineFile
     : m_sink(sink), m_store(sink, std::move(fallbackMachineFile)) {}
 
 bool CInstallation::Load() {
+    BeginRuleScriptCheck();
     if (!CScriptHost::IsAvailable()) {
         m_sink.ShowMessage(FillPlaceholders(LoadString(kMsgScriptEngineMissing),
                                             {std::string(kApplicationTitle)}));
@@ -53,6 +55,27 @@ bool CInstallation::Load() {
     LoadLanguage();
     m_checks.emplace(*m_queries, m_regions, m_sink);
     return true;
+}
+
+void CInstallation::BeginRuleScriptCheck() const {
+    // The rule script takes longer to compile than the rest of the start-up takes; the profile
+    // models wait for this verdict instead of compiling it again. What cannot be read here is
+    // told by the checks below.
+    const std::string installPath = m_store.GetInstallPath();
+    if (installPath.empty()) {
+        return;
+    }
+    std::string script;
+    try {
+        if (ReadProductTextFile(installPath + "/profiletemplate/DataProfile.js", script) != 0) {
+            return;
+        }
+    } catch (const CVelmCPSException&) {
+        return;
+    }
+    if (!script.empty()) {
+        CScriptCheck::Begin(script);
+    }
 }
 
 bool CInstallation::ProductFilesPresent() {

@@ -65,6 +65,8 @@ class CInstallation {
     std::string TemplateFolderPath(const std::string& file) const;
 
   private:
+    // Begins judging the installed rule script on a thread of its own (CScriptCheck).
+    void BeginRuleScriptCheck() const;
     bool ProductFilesPresent();
     void LoadLanguage();
 

@@ -65,6 +65,23 @@ TEST_F(InstallationTest, MissingProductFileStopsWithMessage315) {
     }
 }
 
+TEST_F(InstallationTest, RuleScriptThatDoesNotRunStopsEveryOpenWithItsError) {
+    std::ofstream(m_install.Root() / "profiletemplate/DataProfile.js", std::ios::binary)
+        << "\"use strict\";\nfunction broken( {";
+    // The start-up only begins judging the script; each profile it opens waits for the verdict.
+    ASSERT_TRUE(Load());
+    const std::string profile = (m_install.Root() / "profiletemplate/WVD51970.mrs").string();
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        m_sink.messages.clear();
+        EXPECT_EQ(m_installation->OpenProfile(profile, m_sink), nullptr);
+        ASSERT_EQ(m_sink.messages.size(), 2u);
+        EXPECT_EQ(m_sink.messages[0].rfind("IActiveScriptSite::OnScriptError()\nLine: 2\n", 0), 0u)
+            << m_sink.messages[0];
+        EXPECT_EQ(m_sink.messages[1], LoadString(kMsgFatalError101));
+    }
+}
+
 TEST_F(InstallationTest, NoInstallPathStopsWithMessage315) {
     m_folders.SetMachine("InstallPath", "");
     EXPECT_FALSE(Load());
