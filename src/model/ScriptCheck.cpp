@@ -5,56 +5,115 @@
 #include <QJSValue>
 #include <QString>
 
+#include <exception>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <system_error>
-#include <vector>
 
 namespace {
 
-struct SChecks {
+struct SVerdicts {
     std::mutex mutex;
-    std::map<std::string, CScriptCheck::Verdict> verdicts;
-    bool waitsAtExit = false;
+    std::map<std::string, CScriptCheck::Verdict> byText;
 };
 
-SChecks& Checks() {
-    static SChecks checks;
-    return checks;
+SVerdicts& Verdicts() {
+    static SVerdicts verdicts;
+    return verdicts;
 }
 
 }  // namespace
 
-void CScriptCheck::Begin(const std::string& text) {
+CScriptCheck::CScriptCheck()
+    : m_availableResult(m_available.get_future()), m_textResult(m_text.get_future()) {
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
-    SChecks& checks = Checks();
-    const std::lock_guard lock(checks.mutex);
-    if (checks.verdicts.count(text) != 0) {
-        return;
-    }
     try {
-        Verdict verdict = std::async(std::launch::async, [text] {
-                              QJSEngine engine;
-                              return Judge(engine, text);
-                          }).share();
-        checks.verdicts.emplace(text, std::move(verdict));
+        m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
-        // No thread to spare: the first model that starts the text judges it itself.
-        return;
-    }
-    if (!checks.waitsAtExit) {
-        qAddPostRoutine(&CScriptCheck::WaitForAll);
-        checks.waitsAtExit = true;
+        // No thread to spare: the probe runs here and each model judges the script itself.
     }
 }
 
+CScriptCheck::~CScriptCheck() {
+    if (!m_textGiven) {
+        GiveText(std::nullopt);
+    }
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void CScriptCheck::Run() {
+    bool availableSet = false;
+    try {
+        QJSEngine engine;
+        const bool available = Probe(engine);
+        m_available.set_value(available);
+        availableSet = true;
+        const std::optional<std::string> text = m_textResult.get();
+        if (!text) {
+            return;
+        }
+        if (!available) {
+            throw std::runtime_error("no rule engine");
+        }
+        m_verdict.set_value(Judge(engine, *text));
+    } catch (...) {
+        // Whoever waits learns that the check broke down and judges on its own.
+        if (!availableSet) {
+            m_available.set_exception(std::current_exception());
+        } else {
+            m_verdict.set_exception(std::current_exception());
+        }
+    }
+}
+
+void CScriptCheck::GiveText(std::optional<std::string> text) {
+    m_textGiven = true;
+    m_text.set_value(std::move(text));
+}
+
+bool CScriptCheck::EngineAvailable() {
+    if (m_availableKnown) {
+        return *m_availableKnown;
+    }
+    if (m_thread.joinable()) {
+        try {
+            m_availableKnown = m_availableResult.get();
+        } catch (const std::exception&) {
+        }
+    }
+    if (!m_availableKnown) {
+        QJSEngine engine;
+        m_availableKnown = Probe(engine);
+    }
+    return *m_availableKnown;
+}
+
+void CScriptCheck::JudgeScript(const std::string& text) {
+    if (m_textGiven || !m_thread.joinable()) {
+        return;
+    }
+    {
+        SVerdicts& verdicts = Verdicts();
+        const std::lock_guard lock(verdicts.mutex);
+        if (!verdicts.byText.emplace(text, m_verdict.get_future().share()).second) {
+            // Judged by the process already: the thread has nothing more to do.
+            GiveText(std::nullopt);
+            return;
+        }
+    }
+    GiveText(text);
+}
+
 std::optional<CScriptCheck::Verdict> CScriptCheck::Find(const std::string& text) {
-    SChecks& checks = Checks();
-    const std::lock_guard lock(checks.mutex);
-    const auto found = checks.verdicts.find(text);
-    if (found == checks.verdicts.end()) {
+    SVerdicts& verdicts = Verdicts();
+    const std::lock_guard lock(verdicts.mutex);
+    const auto found = verdicts.byText.find(text);
+    if (found == verdicts.byText.end()) {
         return std::nullopt;
     }
     return found->second;
@@ -63,9 +122,9 @@ std::optional<CScriptCheck::Verdict> CScriptCheck::Find(const std::string& text)
 void CScriptCheck::Remember(const std::string& text, const SScriptVerdict& verdict) {
     std::promise<SScriptVerdict> formed;
     formed.set_value(verdict);
-    SChecks& checks = Checks();
-    const std::lock_guard lock(checks.mutex);
-    checks.verdicts.insert_or_assign(text, formed.get_future().share());
+    SVerdicts& verdicts = Verdicts();
+    const std::lock_guard lock(verdicts.mutex);
+    verdicts.byText.insert_or_assign(text, formed.get_future().share());
 }
 
 SScriptVerdict CScriptCheck::Judge(QJSEngine& engine, const std::string& text) {
@@ -88,16 +147,8 @@ SScriptVerdict CScriptCheck::Judge(QJSEngine& engine, const std::string& text) {
     return verdict;
 }
 
-void CScriptCheck::WaitForAll() {
-    std::vector<Verdict> running;
-    {
-        SChecks& checks = Checks();
-        const std::lock_guard lock(checks.mutex);
-        for (const auto& [text, verdict] : checks.verdicts) {
-            running.push_back(verdict);
-        }
-    }
-    for (const Verdict& verdict : running) {
-        verdict.wait();
-    }
+bool CScriptCheck::Probe(QJSEngine& engine) {
+    const QJSValue result =
+        engine.evaluate(QStringLiteral("(function (a, b) { return a + b; })(20, 22)"));
+    return !result.isError() && result.toInt() == 42;
 }

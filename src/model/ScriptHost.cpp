@@ -106,9 +106,7 @@ void CScriptHost::Refuse(const SScriptVerdict& verdict) {
 
 bool CScriptHost::IsAvailable() {
     QJSEngine engine;
-    QJSValue result =
-        engine.evaluate(QStringLiteral("(function (a, b) { return a + b; })(20, 22)"));
-    return !result.isError() && result.toInt() == 42;
+    return CScriptCheck::Probe(engine);
 }
 
 CScriptHost::CallStatus CScriptHost::Call(const std::string& name, const QJSValueList& arguments,

@@ -42,7 +42,8 @@ class CScriptHost {
     // Waits for the verdict on the started text: raises 137 as Start does when it does not run.
     void ConfirmStarted();
 
-    // Start-up check of the application: an engine can be created and run a script.
+    // An engine can be created and run a script (the start-up runs the same probe through
+    // CScriptCheck, on a thread of its own).
     static bool IsAvailable();
 
     // Calls the global function name with the arguments in order. A runtime error of the

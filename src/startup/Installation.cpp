@@ -9,7 +9,6 @@
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "model/ScriptCheck.h"
-#include "model/ScriptHost.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProductFileReader.h"
 
@@ -30,8 +29,11 @@ CInstallation::CInstallation(IMessageSink& sink, std::string fallbackMachineFile
     : m_sink(sink), m_store(sink, std::move(fallbackMachineFile)) {}
 
 bool CInstallation::Load() {
-    BeginRuleScriptCheck();
-    if (!CScriptHost::IsAvailable()) {
+    // The engine is made on a thread of its own while the rule script is read; the script is
+    // then run there while the start-up carries on, and the profile models take that verdict.
+    m_scriptCheck.emplace();
+    GiveRuleScriptToCheck();
+    if (!m_scriptCheck->EngineAvailable()) {
         m_sink.ShowMessage(FillPlaceholders(LoadString(kMsgScriptEngineMissing),
                                             {std::string(kApplicationTitle)}));
         return false;
@@ -57,10 +59,8 @@ bool CInstallation::Load() {
     return true;
 }
 
-void CInstallation::BeginRuleScriptCheck() const {
-    // The rule script takes longer to compile than the rest of the start-up takes; the profile
-    // models wait for this verdict instead of compiling it again. What cannot be read here is
-    // told by the checks below.
+void CInstallation::GiveRuleScriptToCheck() {
+    // What cannot be read here is told by the checks below.
     const std::string installPath = m_store.GetInstallPath();
     if (installPath.empty()) {
         return;
@@ -74,7 +74,7 @@ void CInstallation::BeginRuleScriptCheck() const {
         return;
     }
     if (!script.empty()) {
-        CScriptCheck::Begin(script);
+        m_scriptCheck->JudgeScript(script);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "flow/CompatibilityChecks.h"
 #include "model/ModelEnvironment.h"
 #include "model/ProfileDocument.h"
+#include "model/ScriptCheck.h"
 #include "settings/ProductQueries.h"
 #include "settings/SettingDocuments.h"
 #include "settings/SettingsStore.h"
@@ -65,8 +66,8 @@ class CInstallation {
     std::string TemplateFolderPath(const std::string& file) const;
 
   private:
-    // Begins judging the installed rule script on a thread of its own (CScriptCheck).
-    void BeginRuleScriptCheck() const;
+    // Gives the installed rule script to the engine check to be run on its thread.
+    void GiveRuleScriptToCheck();
     bool ProductFilesPresent();
     void LoadLanguage();
 
@@ -80,4 +81,5 @@ class CInstallation {
     std::optional<CProductQueries> m_queries;
     ModelRegionTable m_regions;
     std::optional<CCompatibilityChecks> m_checks;
+    std::optional<CScriptCheck> m_scriptCheck;
 };

@@ -13,11 +13,11 @@
 
 namespace {
 
-// Begins the process's own check of the script installed at install, as the start-up does.
-void BeginCheckOf(const CTempInstall& install) {
+// Has check judge the script installed at install, as the start-up does.
+void JudgeInstalledScript(CScriptCheck& check, const CTempInstall& install) {
     std::string text;
     ASSERT_EQ(ReadProductTextFile(install.Path() + "/profiletemplate/DataProfile.js", text), 0);
-    CScriptCheck::Begin(text);
+    check.JudgeScript(text);
     EXPECT_TRUE(CScriptCheck::Find(text).has_value());
 }
 
@@ -178,7 +178,8 @@ TEST(ScriptHost, ScriptJudgedOnAThreadOfItsOwnIsToldBeforeAnyFaultOfTheProfile) 
         SCOPED_TRACE(c.name);
         // A text of its own each time, so that every load waits for a check still running.
         CTempInstall install("\nfunction broken( { // " + std::to_string(round++));
-        BeginCheckOf(install);
+        CScriptCheck check;
+        JudgeInstalledScript(check, install);
         CRecordingSink sink;
         CRadioDataModel model(MakeEnvironment(install.Path(), sink));
         EXPECT_EQ(RaisedId([&] { model.LoadProfile(c.profile, c.isFile); }), 137u);
@@ -194,7 +195,8 @@ TEST(ScriptHost, ScriptJudgedOnAThreadOfItsOwnRunsItsRulesFromTheFirstCall) {
         "function SetChannelName(e, a, v, msg, ctx, style) { msg.value = 298; return 1; }\n"
         "var judgedOnItsOwnThread = true;\n";
     CTempInstall install(script);
-    BeginCheckOf(install);
+    CScriptCheck check;
+    JudgeInstalledScript(check, install);
     // The first model may wait for the verdict, the second finds it: both run the rules.
     for (int i = 0; i < 2; ++i) {
         Loaded loaded(script);
@@ -207,4 +209,6 @@ TEST(ScriptHost, ScriptJudgedOnAThreadOfItsOwnRunsItsRulesFromTheFirstCall) {
 
 TEST(ScriptHost, EngineIsAvailable) {
     EXPECT_TRUE(CScriptHost::IsAvailable());
+    CScriptCheck check;
+    EXPECT_TRUE(check.EngineAvailable());
 }
