@@ -143,9 +143,11 @@ std::optional<CModelEnvironment> CInstallation::ReadProfileOnce(const std::strin
 std::unique_ptr<CProfileDocument> CInstallation::OpenProfile(const std::string& path,
                                                              IMessageSink& sink) {
     const std::optional<CModelEnvironment> read = ReadProfileOnce(path, sink);
-    if (!read || !Checks().CheckProfile(path, *read)) {
+    std::unique_ptr<CRadioDataModel> checked;
+    if (!read || !Checks().CheckProfile(path, *read, &checked)) {
         return nullptr;
     }
+    // The document keeps the model the check loaded from the bytes read once.
     auto document = std::make_unique<CProfileDocument>(*read);
-    return document->Open(path) ? std::move(document) : nullptr;
+    return document->OpenChecked(path, std::move(checked)) ? std::move(document) : nullptr;
 }

@@ -65,6 +65,28 @@ TEST_F(InstallationTest, MissingProductFileStopsWithMessage315) {
     }
 }
 
+TEST_F(InstallationTest, OpenedProfileIsTheOneTheCheckLoadedAndRunsItsRules) {
+    ASSERT_TRUE(Load());
+    const std::string path = (m_install.Root() / "profiletemplate/WVD51970.mrs").string();
+    const std::unique_ptr<CProfileDocument> opened = m_installation->OpenProfile(path, m_sink);
+    ASSERT_NE(opened, nullptr);
+    const std::unique_ptr<CProfileDocument> plain = m_installation->NewDocument(m_sink);
+    ASSERT_TRUE(plain->Open(path));
+    EXPECT_EQ(opened->ProfileText(), plain->ProfileText());
+    EXPECT_EQ(opened->Model().ProfileText(), plain->Model().ProfileText());
+    EXPECT_EQ(opened->PathName(), path);
+    EXPECT_FALSE(opened->IsModified());
+    // The rules of the kept model run: a name another channel has is refused (298).
+    CDataItem channels = opened->RootItem().Child("channels");
+    const QString taken = channels.Child(0).GetAttributeValue("name").toString();
+    int message = 0, style = 0;
+    EXPECT_EQ(channels.Child(1).SetAttributeValue("name", taken, message, 0, style), 1);
+    EXPECT_EQ(message, 298);
+    EXPECT_EQ(channels.Child(1).SetAttributeValue("name", QString("GATE"), message, 0, style), 0);
+    EXPECT_EQ(channels.Child(1).GetAttributeValue("name").toString(), QString("GATE"));
+    EXPECT_TRUE(m_sink.messages.empty());
+}
+
 TEST_F(InstallationTest, RuleScriptThatDoesNotRunStopsEveryOpenWithItsError) {
     std::ofstream(m_install.Root() / "profiletemplate/DataProfile.js", std::ios::binary)
         << "\"use strict\";\nfunction broken( {";
