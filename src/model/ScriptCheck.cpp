@@ -5,6 +5,9 @@
 #include <QJSValue>
 #include <QString>
 
+#include <pthread.h>
+
+#include <csignal>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -30,11 +33,21 @@ CScriptCheck::CScriptCheck()
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
+    // The thread takes none of the signals a person or the system sends the program: they
+    // reach the thread that handles them, as in a program without this one.
+    sigset_t asynchronous;
+    sigemptyset(&asynchronous);
+    for (int signal : {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGCHLD}) {
+        sigaddset(&asynchronous, signal);
+    }
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &asynchronous, &previous);
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread to spare: the probe runs here and each model judges the script itself.
     }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
 }
 
 CScriptCheck::~CScriptCheck() {
