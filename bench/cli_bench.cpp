@@ -1,9 +1,10 @@
 
 // Times velmcps-cli read and write against velmcps-radiosim paced at 16406 baud on a
-// pseudo-terminal, and the load-validate-save of a 19-channel profile in process. The wire-time
-// bound of a command is that of the bytes its run put on the line, counted by the simulator at
-// its end of the line (--count-bytes); the restart's 2 s settling wait is taken off the
-// measured time, and the output says so.
+// pseudo-terminal, the whole velmcps-cli validate process on the largest profile template, and
+// the load-validate-save of a 19-channel profile in process. The wire-time bound of a command is
+// that of the bytes its run put on the line, counted by the simulator at its end of the line
+// (--count-bytes); the restart's 2 s settling wait is taken off the measured time, and the
+// output says so.
 #include <QCoreApplication>
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "cli/CliFiles.h"
 #include "codeplug/VirtualCP.h"
 #include "common/NoSleepClock.h"
+#include "common/ProductData.h"
 #include "common/RadiosimProcess.h"
 #include "common/TempFolder.h"
 #include "jobs/RadioProgrammer.h"
@@ -124,6 +127,37 @@ void PrintRatio(const char* name, double measuredMs, uint64_t bytes) {
     std::printf("%s_ratio: %.3f\n", name, working / bound);
 }
 
+// The largest profile template of the build's product data: the most a validate has to read.
+std::string LargestTemplate() {
+    std::string largest;
+    std::uintmax_t size = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(BuildProductDataPath()) / "profiletemplate";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".mrs" && entry.file_size() > size) {
+            size = entry.file_size();
+            largest = entry.path().string();
+        }
+    }
+    return largest;
+}
+
+// Median wall time of the whole velmcps-cli validate process on path, start-up included;
+// negative when a run fails.
+double ValidateMs(const std::string& path) {
+    constexpr int kRuns = 31;
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        const double ms = TimeProgram(VELM_CLI, {"validate", path});
+        if (ms < 0) {
+            return -1;
+        }
+        times.push_back(ms);
+    }
+    std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+    return times[kRuns / 2];
+}
+
 // Mean time of loading, validating and saving a 19-channel profile, in ms.
 double ProfileRoundTripMs(const std::string& folder) {
     CPrintSink sink;
@@ -182,6 +216,14 @@ int main(int argc, char** argv) {
             const std::string suffix = std::string(turnaround) == "2" ? "" : "_turnaround0";
             PrintRatio(("cli_read" + suffix).c_str(), read.ms, read.wireBytes);
             PrintRatio(("cli_write" + suffix).c_str(), write.ms, write.wireBytes);
+        }
+        const std::string largest = LargestTemplate();
+        const double validate = largest.empty() ? -1 : ValidateMs(largest);
+        if (validate < 0) {
+            std::fprintf(stderr, "velmcps-cli validate of the largest template failed\n");
+            status = 1;
+        } else {
+            std::printf("cli_validate_ms: %.1f\n", validate);
         }
         const double roundTrip = ProfileRoundTripMs(folder.string());
         if (roundTrip < 0) {

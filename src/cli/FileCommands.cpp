@@ -58,7 +58,9 @@ std::unique_ptr<CProfileDocument> CFileCommands::OpenChecked(const std::string& 
     }
     const CModelEnvironment& environment = *read;
     auto document = std::make_unique<CProfileDocument>(environment);
-    if (m_environment.Checks().CheckProfile(path, environment) && document->Open(path)) {
+    std::unique_ptr<CRadioDataModel> checked;
+    if (m_environment.Checks().CheckProfile(path, environment, &checked) &&
+        document->OpenChecked(path, std::move(checked))) {
         return document;
     }
     // Tell where an invalid profile breaks the schema: line, position and the line's text.

@@ -71,7 +71,8 @@ int CCompatibilityChecks::Capacity(uint8_t tens, uint8_t ones) {
 }
 
 bool CCompatibilityChecks::CheckProfile(const std::string& path,
-                                        const CModelEnvironment& environment) {
+                                        const CModelEnvironment& environment,
+                                        std::unique_ptr<CRadioDataModel>* checked) {
     try {
         std::string text;
         if (environment.ReadProfile(path, text) != 0) {
@@ -80,7 +81,9 @@ bool CCompatibilityChecks::CheckProfile(const std::string& path,
             return false;
         }
         // The model loads the text just read, not the file a second time.
-        CRadioDataModel model(environment.ServingFile(path, 0, std::move(text)));
+        auto loaded =
+            std::make_unique<CRadioDataModel>(environment.ServingFile(path, 0, std::move(text)));
+        CRadioDataModel& model = *loaded;
         if (!model.Initialize() || !model.LoadProfile(path, true)) {
             return false;
         }
@@ -111,6 +114,9 @@ bool CCompatibilityChecks::CheckProfile(const std::string& path,
         if (const std::optional<SValueFinding> finding = FirstValueOutOfRange(model.RootItem())) {
             m_sink.ShowMessage(ValueFindingMessage(path, *finding));
             return false;
+        }
+        if (checked != nullptr) {
+            *checked = std::move(loaded);
         }
         return true;
     } catch (const CVelmCPSException& e) {

@@ -5,6 +5,7 @@
 // the model-region table and the sink belong to the application.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "codeplug/RadioIdentityRecord.h"
@@ -15,6 +16,8 @@
 #include "model/ModelEnvironment.h"
 #include "settings/ProductQueries.h"
 
+class CRadioDataModel;
+
 class CCompatibilityChecks {
   public:
     CCompatibilityChecks(const CProductQueries& queries, const ModelRegionTable& regions,
@@ -23,8 +26,11 @@ class CCompatibilityChecks {
     // File Open and File New from a template: the file reads, loads, its region and codeplug
     // version are supported, every used channel's frequency rows are in the profile (a
     // version 1 file has no table) and every value a write carries fits its field and its rule
-    // (FirstValueOutOfRange). environment is that of a document of this installation.
-    bool CheckProfile(const std::string& path, const CModelEnvironment& environment);
+    // (FirstValueOutOfRange). environment is that of a document of this installation. When
+    // checked is given and the check passes, it receives the model the check loaded, for a
+    // document of the same bytes to keep instead of loading them again.
+    bool CheckProfile(const std::string& path, const CModelEnvironment& environment,
+                      std::unique_ptr<CRadioDataModel>* checked = nullptr);
     // The radio's region is supported; the message depends on the operation.
     bool CheckRadioRegion(const RadioInfo& radio, ITransferUi::TransferMode mode);
     bool CheckRadioCodeplug(const RadioInfo& radio);

@@ -108,6 +108,25 @@ bool CProfileDocument::Open(const std::string& path) {
     }
 }
 
+bool CProfileDocument::OpenChecked(const std::string& path,
+                                   std::unique_ptr<CRadioDataModel> checked) {
+    try {
+        std::string text;
+        if (!checked || checked->RootItem().IsNull() || m_env.ReadProfile(path, text) != 0) {
+            VELM_RAISE(kMsgFailedToLoadProfile, "File='" + path + "' cannot be read",
+                       "CProfileDocument::OpenChecked");
+        }
+        m_model = std::move(checked);
+        m_profileText = std::move(text);
+        m_path = path;
+        m_modified = false;
+        return true;
+    } catch (CVelmCPSException& e) {
+        ShowError(e);
+        return false;
+    }
+}
+
 void CProfileDocument::AdjustRepeaterFeature() {
     CDataItem& root = RootItem();
     if (root.Child("limit").GetAttributeValue("disable_repeater_feature").toLongLong() != 0) {

@@ -40,6 +40,10 @@ class CProfileDocument {
     // file that is not a regular file or far too large is refused with its own); the document
     // keeps what it had.
     bool Open(const std::string& path);
+    // Open with the model that the open check loaded from the profile file at path, read
+    // through this document's environment (the same bytes): what Open would load, without
+    // loading it a second time. False after the message when the file reads no more.
+    bool OpenChecked(const std::string& path, std::unique_ptr<CRadioDataModel> checked);
 
     // DoSave with a path: the channel frequencies must lie in the limit range (message 511
     // otherwise), then the adjustments before a write, then the file is written whole or not

@@ -197,6 +197,12 @@ bool CRadioDataModel::Initialize() {
     return true;
 }
 
+void CRadioDataModel::ConfirmScript() {
+    if (m_script) {
+        m_script->ConfirmStarted();
+    }
+}
+
 void CRadioDataModel::DropProfile() {
     if (m_script) {
         m_script->FreeDetached();
@@ -215,6 +221,7 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
         }
         std::string schemaText;
         if (!ReadProductFile(ProductPath("DataProfile.xsd"), schemaText)) {
+            ConfirmScript();
             if (m_env.sink != nullptr) {
                 m_env.sink->ShowMessage(LoadString(kMsgFilesNotAvailable));
             }
@@ -267,11 +274,20 @@ bool CRadioDataModel::LoadProfile(const std::string& text, bool isFile) {
             RaiseLoadingError(text, error.message, error.line, error.column,
                               LineOf(profileText, error.line));
         }
+        ConfirmScript();
         m_profileDoc = std::move(profile);
         m_rootItem =
             CDataItem(xmlDocGetRootElement(m_profileDoc.Raw()), m_script.get(), &m_schemaIndex);
         return true;
     } catch (CVelmCPSException& e) {
+        if (m_script && m_script->IsPending()) {
+            // The rule script was started first: a text that does not run is the fault told.
+            try {
+                ConfirmScript();
+            } catch (CVelmCPSException& scriptFault) {
+                VELM_RERAISE(scriptFault, kLoadSource);
+            }
+        }
         if (e.MessageId() == kMsgUnknownError) {
             // An engine error on the way in: the profile could not be loaded.
             VELM_RAISE(kMsgFailedToLoadProfile, e.Trace(), kLoadSource);

@@ -53,6 +53,9 @@ class CRadioDataModel {
 
     std::string ProductPath(const std::string& file) const;
     bool ReadProductFile(const std::string& path, std::string& text) const;
+    // Waits for the verdict on the rule script started by Initialize (it may still be judged
+    // on a thread of its own) and raises 137 when the script does not run.
+    void ConfirmScript();
     void DropProfile();
     [[noreturn]] void RaiseLoadingError(const std::string& given, const std::string& reason,
                                         int line, int position, const std::string& source);

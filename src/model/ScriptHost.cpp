@@ -1,7 +1,9 @@
 #include "model/ScriptHost.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "core/MessageIds.h"
@@ -25,46 +27,106 @@ CScriptHost::~CScriptHost() {
 
 void CScriptHost::Start(const std::string& scriptText) {
     m_engine.reset();
+    m_started = false;
+    m_runFailed = false;
+    m_pending.reset();
+    m_text = scriptText;
+    if (std::optional<CScriptCheck::Verdict> judged = CScriptCheck::Find(scriptText)) {
+        // The process has run this text already, or runs it now on a thread of its own.
+        m_pending = std::move(judged);
+        m_started = true;
+        if (m_pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            ConfirmStarted();
+        }
+        return;
+    }
     auto engine = std::make_unique<QJSEngine>();
-    if (!engine) {
-        VELM_RAISE(kMsgFatalError101, "create QJSEngine failed", kStartSource);
-    }
-    QJSValue outcome = engine->evaluate(
-        QString::fromUtf8(scriptText.data(), static_cast<qsizetype>(scriptText.size())),
-        QStringLiteral("DataProfile.js"), 1);
-    if (outcome.isError()) {
-        ReportScriptError(outcome);
-        VELM_RAISE(kMsgFatalError101, "ParseScriptText failed", kStartSource);
-    }
-    if (!engine->globalObject().isObject()) {
-        VELM_RAISE(kMsgFatalError101, "GetScriptDispatch failed", kStartSource);
+    const SScriptVerdict verdict = CScriptCheck::Judge(*engine, scriptText);
+    CScriptCheck::Remember(scriptText, verdict);
+    if (!verdict.runs) {
+        Refuse(verdict);
     }
     m_engine = std::move(engine);
+    m_started = true;
+}
+
+void CScriptHost::ConfirmStarted() {
+    if (!m_pending) {
+        return;
+    }
+    std::optional<SScriptVerdict> verdict;
+    try {
+        verdict = m_pending->get();
+    } catch (const std::exception&) {
+        // The check itself broke down (out of memory on its thread): judge here instead.
+    }
+    m_pending.reset();
+    if (!verdict) {
+        auto engine = std::make_unique<QJSEngine>();
+        verdict = CScriptCheck::Judge(*engine, m_text);
+        if (verdict->runs) {
+            m_engine = std::move(engine);
+        }
+    }
+    if (!verdict->runs) {
+        m_started = false;
+        Refuse(*verdict);
+    }
+}
+
+QJSEngine* CScriptHost::Engine() {
+    if (m_engine || !m_started) {
+        return m_engine.get();
+    }
+    ConfirmStarted();
+    if (m_engine) {
+        return m_engine.get();
+    }
+    auto engine = std::make_unique<QJSEngine>();
+    const SScriptVerdict verdict = CScriptCheck::Judge(*engine, m_text);
+    if (!verdict.runs) {
+        // Judged to run before, yet not now: the calls fail and say so.
+        m_started = false;
+        m_runFailed = true;
+        if (verdict.scriptError) {
+            ReportScriptError(verdict.line, verdict.description);
+        }
+        return nullptr;
+    }
+    m_engine = std::move(engine);
+    return m_engine.get();
+}
+
+void CScriptHost::Refuse(const SScriptVerdict& verdict) {
+    if (verdict.scriptError) {
+        ReportScriptError(verdict.line, verdict.description);
+    }
+    VELM_RAISE(kMsgFatalError101, verdict.failure, kStartSource);
 }
 
 bool CScriptHost::IsAvailable() {
     QJSEngine engine;
-    QJSValue result =
-        engine.evaluate(QStringLiteral("(function (a, b) { return a + b; })(20, 22)"));
-    return !result.isError() && result.toInt() == 42;
+    return CScriptCheck::Probe(engine);
 }
 
 CScriptHost::CallStatus CScriptHost::Call(const std::string& name, const QJSValueList& arguments,
                                           QJSValue& result) {
-    if (!m_engine) {
-        return CallStatus::NoSuchFunction;
+    QJSEngine* engine = Engine();
+    if (engine == nullptr) {
+        return m_runFailed ? CallStatus::ScriptError : CallStatus::NoSuchFunction;
     }
-    QJSValue function = m_engine->globalObject().property(QString::fromStdString(name));
+    QJSValue function = engine->globalObject().property(QString::fromStdString(name));
     if (!function.isCallable()) {
         return CallStatus::NoSuchFunction;
     }
     QJSValue outcome = function.call(arguments);
     PruneDetached();
-    if (outcome.isError() || m_engine->hasError()) {
+    if (outcome.isError() || engine->hasError()) {
         if (!outcome.isError()) {
-            outcome = m_engine->catchError();
+            outcome = engine->catchError();
         }
-        ReportScriptError(outcome);
+        ReportScriptError(outcome.property(QStringLiteral("lineNumber")).toInt(),
+                          outcome.toString().toStdString());
         return CallStatus::ScriptError;
     }
     result = outcome;
@@ -72,10 +134,11 @@ CScriptHost::CallStatus CScriptHost::Call(const std::string& name, const QJSValu
 }
 
 QJSValue CScriptHost::Node(xmlNodePtr node) {
-    if (node == nullptr || !m_engine) {
+    QJSEngine* engine = node != nullptr ? Engine() : nullptr;
+    if (engine == nullptr) {
         return QJSValue(QJSValue::NullValue);
     }
-    return m_engine->newQObject(new CScriptNode(node, this));
+    return engine->newQObject(new CScriptNode(node, this));
 }
 
 QJSValue CScriptHost::Attribute(xmlAttrPtr attribute) {
@@ -83,14 +146,16 @@ QJSValue CScriptHost::Attribute(xmlAttrPtr attribute) {
 }
 
 QJSValue CScriptHost::Value(const QVariant& value) {
-    return m_engine ? m_engine->toScriptValue(value) : QJSValue();
+    QJSEngine* engine = Engine();
+    return engine != nullptr ? engine->toScriptValue(value) : QJSValue();
 }
 
 QJSValue CScriptHost::NewRef(int initial) {
-    if (!m_engine) {
+    QJSEngine* engine = Engine();
+    if (engine == nullptr) {
         return QJSValue();
     }
-    QJSValue ref = m_engine->newObject();
+    QJSValue ref = engine->newObject();
     ref.setProperty(QStringLiteral("value"), initial);
     return ref;
 }
@@ -143,9 +208,7 @@ void CScriptHost::FreeDetached() {
     }
 }
 
-void CScriptHost::ReportScriptError(const QJSValue& error) {
-    int line = error.property(QStringLiteral("lineNumber")).toInt();
-    std::string text = "IActiveScriptSite::OnScriptError()\nLine: " + std::to_string(line) + "\n" +
-                       error.toString().toStdString();
-    m_sink.ShowMessage(text);
+void CScriptHost::ReportScriptError(int line, const std::string& description) {
+    m_sink.ShowMessage("IActiveScriptSite::OnScriptError()\nLine: " + std::to_string(line) + "\n" +
+                       description);
 }

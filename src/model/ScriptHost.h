@@ -1,6 +1,7 @@
 // The rule engine of one profile data model: runs the product's rule script "DataProfile.js"
 // on a QJSEngine and calls its global functions by name. Owned by CRadioDataModel; every
-// CDataItem of that model borrows it.
+// CDataItem of that model borrows it. A text the process has judged already (CScriptCheck) is
+// not compiled again until a rule is first called.
 #pragma once
 
 #include <QJSEngine>
@@ -11,8 +12,11 @@
 #include <libxml/tree.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/ScriptCheck.h"
 
 class IMessageSink;
 
@@ -26,13 +30,20 @@ class CScriptHost {
     CScriptHost(const CScriptHost&) = delete;
     CScriptHost& operator=(const CScriptHost&) = delete;
 
-    // Creates a fresh engine and runs the whole script text so that its functions become
-    // callable. Raises 137 (source "CRadioDataModel::Initialize") when the engine cannot be
-    // set up or the text does not run; the script error is shown once before.
+    // Takes the whole script text whose functions become callable. Raises 137 (source
+    // "CRadioDataModel::Initialize") when the engine cannot be set up or the text does not run;
+    // the script error is shown once before. A text never judged is run on a fresh engine at
+    // once; one judged or being judged (CScriptCheck) is run on this host's engine when a rule
+    // is first called, and its verdict, still being formed, is confirmed by ConfirmStarted.
     void Start(const std::string& scriptText);
-    bool IsStarted() const { return m_engine != nullptr; }
+    bool IsStarted() const { return m_started; }
+    // True while the verdict on the started text is still to be confirmed.
+    bool IsPending() const { return m_pending.has_value(); }
+    // Waits for the verdict on the started text: raises 137 as Start does when it does not run.
+    void ConfirmStarted();
 
-    // Start-up check of the application: an engine can be created and run a script.
+    // An engine can be created and run a script (the start-up runs the same probe through
+    // CScriptCheck, on a thread of its own).
     static bool IsAvailable();
 
     // Calls the global function name with the arguments in order. A runtime error of the
@@ -55,10 +66,17 @@ class CScriptHost {
     void FreeDetached();
 
   private:
+    // The engine running the started text, made when first needed; null when there is none.
+    QJSEngine* Engine();
+    [[noreturn]] void Refuse(const SScriptVerdict& verdict);
     void PruneDetached();
-    void ReportScriptError(const QJSValue& error);
+    void ReportScriptError(int line, const std::string& description);
 
     IMessageSink& m_sink;
+    std::string m_text;
+    bool m_started = false;
+    bool m_runFailed = false;  // the text did not run when the engine was made for a call
+    std::optional<CScriptCheck::Verdict> m_pending;
     std::unique_ptr<QJSEngine> m_engine;
     std::vector<xmlNodePtr> m_detached;
 };

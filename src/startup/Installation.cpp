@@ -8,7 +8,7 @@
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
-#include "model/ScriptHost.h"
+#include "model/ScriptCheck.h"
 #include "settings/LanguageTable.h"
 #include "settings/ProductFileReader.h"
 
@@ -29,7 +29,11 @@ CInstallation::CInstallation(IMessageSink& sink, std::string fallbackMachineFile
     : m_sink(sink), m_store(sink, std::move(fallbackMachineFile)) {}
 
 bool CInstallation::Load() {
-    if (!CScriptHost::IsAvailable()) {
+    // The engine is made on a thread of its own while the rule script is read; the script is
+    // then run there while the start-up carries on, and the profile models take that verdict.
+    m_scriptCheck.emplace();
+    GiveRuleScriptToCheck();
+    if (!m_scriptCheck->EngineAvailable()) {
         m_sink.ShowMessage(FillPlaceholders(LoadString(kMsgScriptEngineMissing),
                                             {std::string(kApplicationTitle)}));
         return false;
@@ -53,6 +57,25 @@ bool CInstallation::Load() {
     LoadLanguage();
     m_checks.emplace(*m_queries, m_regions, m_sink);
     return true;
+}
+
+void CInstallation::GiveRuleScriptToCheck() {
+    // What cannot be read here is told by the checks below.
+    const std::string installPath = m_store.GetInstallPath();
+    if (installPath.empty()) {
+        return;
+    }
+    std::string script;
+    try {
+        if (ReadProductTextFile(installPath + "/profiletemplate/DataProfile.js", script) != 0) {
+            return;
+        }
+    } catch (const CVelmCPSException&) {
+        return;
+    }
+    if (!script.empty()) {
+        m_scriptCheck->JudgeScript(script);
+    }
 }
 
 bool CInstallation::ProductFilesPresent() {
@@ -125,9 +148,11 @@ std::optional<CModelEnvironment> CInstallation::ReadProfileOnce(const std::strin
 std::unique_ptr<CProfileDocument> CInstallation::OpenProfile(const std::string& path,
                                                              IMessageSink& sink) {
     const std::optional<CModelEnvironment> read = ReadProfileOnce(path, sink);
-    if (!read || !Checks().CheckProfile(path, *read)) {
+    std::unique_ptr<CRadioDataModel> checked;
+    if (!read || !Checks().CheckProfile(path, *read, &checked)) {
         return nullptr;
     }
+    // The document keeps the model the check loaded from the bytes read once.
     auto document = std::make_unique<CProfileDocument>(*read);
-    return document->Open(path) ? std::move(document) : nullptr;
+    return document->OpenChecked(path, std::move(checked)) ? std::move(document) : nullptr;
 }

@@ -12,6 +12,7 @@
 #include "flow/CompatibilityChecks.h"
 #include "model/ModelEnvironment.h"
 #include "model/ProfileDocument.h"
+#include "model/ScriptCheck.h"
 #include "settings/ProductQueries.h"
 #include "settings/SettingDocuments.h"
 #include "settings/SettingsStore.h"
@@ -66,6 +67,8 @@ class CInstallation {
     std::string TemplateFolderPath(const std::string& file) const;
 
   private:
+    // Gives the installed rule script to the engine check to be run on its thread.
+    void GiveRuleScriptToCheck();
     bool ProductFilesPresent();
     void LoadLanguage();
 
@@ -79,4 +82,5 @@ class CInstallation {
     std::optional<CProductQueries> m_queries;
     ModelRegionTable m_regions;
     std::optional<CCompatibilityChecks> m_checks;
+    std::optional<CScriptCheck> m_scriptCheck;
 };

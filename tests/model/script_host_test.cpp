@@ -6,10 +6,20 @@
 
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "model/ScriptCheck.h"
 #include "model/ScriptHost.h"
+#include "settings/ProductFileReader.h"
 #include "support/ModelFixture.h"
 
 namespace {
+
+// Has check judge the script installed at install, as the start-up does.
+void JudgeInstalledScript(CScriptCheck& check, const CTempInstall& install) {
+    std::string text;
+    ASSERT_EQ(ReadProductTextFile(install.Path() + "/profiletemplate/DataProfile.js", text), 0);
+    check.JudgeScript(text);
+    EXPECT_TRUE(CScriptCheck::Find(text).has_value());
+}
 
 struct Loaded {
     CRecordingSink sink;
@@ -152,6 +162,53 @@ TEST(ScriptHost, ArgumentsArriveInOrderAndCanDeleteChildTakesOneOrTwo) {
     EXPECT_EQ(loaded.channel.GetAttributeValue("rx_code"), QVariant(7));
 }
 
+TEST(ScriptHost, ScriptJudgedOnAThreadOfItsOwnIsToldBeforeAnyFaultOfTheProfile) {
+    struct Case {
+        const char* name;
+        std::string profile;
+        bool isFile;
+    };
+    const Case cases[] = {
+        {"a valid template", TemplatePath("WTR41622"), true},
+        {"a profile without factory settings", "<VelmProfile/>", false},
+        {"a file that is no profile", "/nonexistent/profile.mrs", true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A text of its own each time, so that every load waits for a check still running.
+        CTempInstall install("\nfunction broken( { // " + std::to_string(round++));
+        CScriptCheck check;
+        JudgeInstalledScript(check, install);
+        CRecordingSink sink;
+        CRadioDataModel model(MakeEnvironment(install.Path(), sink));
+        EXPECT_EQ(RaisedId([&] { model.LoadProfile(c.profile, c.isFile); }), 137u);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_EQ(sink.messages[0].rfind("IActiveScriptSite::OnScriptError()\nLine: 2\n", 0), 0u)
+            << sink.messages[0];
+        EXPECT_TRUE(model.RootItem().IsNull());
+    }
+}
+
+TEST(ScriptHost, ScriptJudgedOnAThreadOfItsOwnRunsItsRulesFromTheFirstCall) {
+    const std::string script =
+        "function SetChannelName(e, a, v, msg, ctx, style) { msg.value = 298; return 1; }\n"
+        "var judgedOnItsOwnThread = true;\n";
+    CTempInstall install(script);
+    CScriptCheck check;
+    JudgeInstalledScript(check, install);
+    // The first model may wait for the verdict, the second finds it: both run the rules.
+    for (int i = 0; i < 2; ++i) {
+        Loaded loaded(script);
+        int message = 0, style = 0;
+        EXPECT_EQ(loaded.channel.SetAttributeValue("name", QString("X"), message, 0, style), 1);
+        EXPECT_EQ(message, 298);
+        EXPECT_TRUE(loaded.sink.messages.empty());
+    }
+}
+
 TEST(ScriptHost, EngineIsAvailable) {
     EXPECT_TRUE(CScriptHost::IsAvailable());
+    CScriptCheck check;
+    EXPECT_TRUE(check.EngineAvailable());
 }

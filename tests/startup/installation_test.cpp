@@ -65,6 +65,45 @@ TEST_F(InstallationTest, MissingProductFileStopsWithMessage315) {
     }
 }
 
+TEST_F(InstallationTest, OpenedProfileIsTheOneTheCheckLoadedAndRunsItsRules) {
+    ASSERT_TRUE(Load());
+    const std::string path = (m_install.Root() / "profiletemplate/WVD51970.mrs").string();
+    const std::unique_ptr<CProfileDocument> opened = m_installation->OpenProfile(path, m_sink);
+    ASSERT_NE(opened, nullptr);
+    const std::unique_ptr<CProfileDocument> plain = m_installation->NewDocument(m_sink);
+    ASSERT_TRUE(plain->Open(path));
+    EXPECT_EQ(opened->ProfileText(), plain->ProfileText());
+    EXPECT_EQ(opened->Model().ProfileText(), plain->Model().ProfileText());
+    EXPECT_EQ(opened->PathName(), path);
+    EXPECT_FALSE(opened->IsModified());
+    // The rules of the kept model run: a name another channel has is refused (298).
+    CDataItem channels = opened->RootItem().Child("channels");
+    const QString taken = channels.Child(0).GetAttributeValue("name").toString();
+    int message = 0, style = 0;
+    EXPECT_EQ(channels.Child(1).SetAttributeValue("name", taken, message, 0, style), 1);
+    EXPECT_EQ(message, 298);
+    EXPECT_EQ(channels.Child(1).SetAttributeValue("name", QString("GATE"), message, 0, style), 0);
+    EXPECT_EQ(channels.Child(1).GetAttributeValue("name").toString(), QString("GATE"));
+    EXPECT_TRUE(m_sink.messages.empty());
+}
+
+TEST_F(InstallationTest, RuleScriptThatDoesNotRunStopsEveryOpenWithItsError) {
+    std::ofstream(m_install.Root() / "profiletemplate/DataProfile.js", std::ios::binary)
+        << "\"use strict\";\nfunction broken( {";
+    // The start-up only begins judging the script; each profile it opens waits for the verdict.
+    ASSERT_TRUE(Load());
+    const std::string profile = (m_install.Root() / "profiletemplate/WVD51970.mrs").string();
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        m_sink.messages.clear();
+        EXPECT_EQ(m_installation->OpenProfile(profile, m_sink), nullptr);
+        ASSERT_EQ(m_sink.messages.size(), 2u);
+        EXPECT_EQ(m_sink.messages[0].rfind("IActiveScriptSite::OnScriptError()\nLine: 2\n", 0), 0u)
+            << m_sink.messages[0];
+        EXPECT_EQ(m_sink.messages[1], LoadString(kMsgFatalError101));
+    }
+}
+
 TEST_F(InstallationTest, NoInstallPathStopsWithMessage315) {
     m_folders.SetMachine("InstallPath", "");
     EXPECT_FALSE(Load());
