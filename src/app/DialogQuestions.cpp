@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/AppTitle.h"
+#include "app/MessageBoxStyle.h"
 #include "app/dialogs/AskPwdDlg.h"
 
 namespace {
@@ -25,6 +26,12 @@ void CDialogQuestions::ShowWarning(const std::string& text) {
 bool CDialogQuestions::AskYesNo(const std::string& text) {
     return QMessageBox::question(m_parent, Title(), QString::fromStdString(text),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool CDialogQuestions::AskConfirm(const std::string& text, int boxStyle) {
+    const SBoxStyle style = DecodeBoxStyle(boxStyle);
+    QMessageBox box(style.icon, Title(), QString::fromStdString(text), style.buttons, m_parent);
+    return IsYesAnswer(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 
 IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text) {

@@ -7,7 +7,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-
 #include "core/MessageIds.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageContext.h"
@@ -307,9 +306,7 @@ void CSettingView::OnTextEdited(EField field) {
     if (field == EField::Hangtime || field == EField::LowBattery) {
         FilterNumberEdit(*Edit(field), false, RadixKind::Decimal, Context().decimalSeparator);
     }
-    if (Context().markModified) {
-        Context().markModified();
-    }
+    // The document is marked modified when the value is accepted, not on each key.
     m_pending[static_cast<size_t>(field)] = true;
 }
 

@@ -40,6 +40,10 @@ class CVelmCPSTreeView : public QTreeWidget {
     // Set-up: builds every item from the profile, selects the radio and shows its page, then
     // tells (message 511) when a channel frequency lies outside the valid range.
     void Build();
+    // The profile was put back whole (Undo, Redo, a read): every item again from the profile,
+    // the item shown before selected again and its page made anew; a channel that is gone
+    // selects the Channels node. No message 511 here.
+    void Reload();
 
     uint32_t CurrentValue() const;
     static uint32_t ValueOf(const QTreeWidgetItem* item);
@@ -82,6 +86,9 @@ class CVelmCPSTreeView : public QTreeWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Every item from the profile; the radio item. Raises what the profile raises.
+    QTreeWidgetItem* BuildItems();
+    QTreeWidgetItem* FindItem(uint32_t value) const;
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, uint32_t value,
                              int image);
     void SetImage(QTreeWidgetItem* item, int image);
@@ -106,9 +113,6 @@ class CVelmCPSTreeView : public QTreeWidget {
     CTreeItemDelegate* m_delegate = nullptr;
     QTreeWidgetItem* m_channelsNode = nullptr;
     bool m_ready = false;
-    // Cleared when the commit step's rename failed: the end of that edit, which follows, is
-    // then rejected without a second message.
-    bool m_renameGuard = true;
     CEditFlags m_flags;
     MenuRunner m_menuRunner;
 };
