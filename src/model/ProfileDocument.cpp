@@ -249,12 +249,13 @@ CProfileDocument::EEditResult CProfileDocument::Edit(const SEditStep& step,
     if (after.model == before.model && after.text == before.text) {
         return EEditResult::kUnchanged;
     }
+    // A read brings a model of its own: then no handle into the old tree may be used again.
+    const bool replaced = after.model != before.model;
     m_modified = true;
     if (m_recorder) {
         m_recorder({step, std::move(before), std::move(after)});
     }
-    // A read brings a model of its own: then no handle into the old tree may be used again.
-    emit changed(step.hint, after.model != before.model);
+    emit changed(step.hint, replaced);
     return EEditResult::kChanged;
 }
 
