@@ -36,7 +36,7 @@ bool CValueWriter::Write(const SWrite& write) {
             return outcome.Accepted();
         };
         const CProfileDocument::SEditStep step{
-            write.stepName.empty() ? LoadString(kMsgStepChangeValue) : write.stepName, 0};
+            write.stepName.empty() ? LoadString(kMsgStepChangeValue) : write.stepName, write.hint};
         const bool accepted = m_context.edit ? m_context.edit(step, change) !=
                                                    CProfileDocument::EEditResult::kRejected
                                              : change();

@@ -31,6 +31,9 @@ class CValueWriter {
         // The step's name in Undo and Redo (the control's label, "Transmit Timeout Timer");
         // empty: the generic name (string 5767).
         std::string stepName = {};
+        // The hint the document announces the change with (the tree's rename: 3 | 6 << 8 |
+        // index << 16); 0: none.
+        uint32_t hint = 0;
     };
 
     explicit CValueWriter(SPageContext& context) : m_context(context) {}

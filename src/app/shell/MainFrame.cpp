@@ -271,6 +271,8 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
     m_undoGroup.addStack(&window->Document().UndoStack());
     connect(&window->Document().UndoStack(), &QUndoStack::indexChanged, this,
             [this] { UpdateCommandStates(); });
+    connect(&window->Document().UndoStack(), &QUndoStack::cleanChanged, this,
+            [this] { UpdateCommandStates(); });
     CProfileView* view = &window->View();
     connect(view, &CProfileView::documentModified, this, [this] { UpdateCommandStates(); });
     connect(view, &CProfileView::editFlagsChanged, this, [this] { m_actions.UpdateStates(); });

@@ -12,6 +12,7 @@
 
 #include "app/AppStringIds.h"
 #include "app/UserQuestions.h"
+#include "app/docs/PageQuestions.h"
 #include "app/tree/GuardedSelectionModel.h"
 #include "app/tree/TreeHost.h"
 #include "app/tree/TreeItemDelegate.h"
@@ -24,6 +25,7 @@
 #include "model/ProfileChecks.h"
 #include "model/ProfileDocument.h"
 #include "model/RuleCall.h"
+#include "pages/ValueWriter.h"
 
 namespace {
 
@@ -53,7 +55,14 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
       m_document(document),
       m_questions(questions),
       m_host(host),
-      m_menuRunner([](QMenu& menu, const QPoint& at) { menu.exec(at); }) {
+      m_menuRunner([](QMenu& menu, const QPoint& at) { menu.exec(at); }),
+      m_writerQuestions(std::make_unique<CPageQuestions>(questions)) {
+    m_writerContext.edit = [this](const CProfileDocument::SEditStep& step,
+                                  const std::function<bool()>& change) {
+        return m_document.Edit(step, change);
+    };
+    m_writerContext.messages = m_writerQuestions.get();
+    m_writer = std::make_unique<CValueWriter>(m_writerContext);
     setColumnCount(1);
     setHeaderHidden(true);
     setRootIsDecorated(true);
@@ -465,25 +474,16 @@ bool CVelmCPSTreeView::Rename(QTreeWidgetItem* item, const QString& text) {
     }
     const int index = ItemIndex(value);
     try {
-        CDataItem channel = m_document.RootItem().Child("channels").Child(index);
-        SRuleOutcome outcome;
-        const CProfileDocument::SEditStep step{StepName(kStrStepRenameChannel, index),
-                                               ChannelRenamedHint(index)};
-        const auto result = m_document.Edit(step, [&] {
-            outcome = CallRuleConfirmed(
-                [&channel, &name](int context, int& message, int& style) {
-                    return channel.SetAttributeValue("name", name, message, context, style);
-                },
-                [this](int message, int style) {
-                    return m_questions.AskConfirm(LoadString(static_cast<uint32_t>(message)),
-                                                  style);
-                });
-            return outcome.Accepted();
-        });
-        if (result == CProfileDocument::EEditResult::kRejected) {
-            if (outcome.kind == SRuleOutcome::EKind::kRefused && outcome.messageId != 0) {
-                ShowId(outcome.messageId);
-            }
+        const CDataItem channel = m_document.RootItem().Child("channels").Child(index);
+        // Through the pages' one writer: the rule, its question, its refusal, one step.
+        CValueWriter::SWrite write{channel,
+                                   "name",
+                                   QVariant(name),
+                                   0,
+                                   {},
+                                   StepName(kStrStepRenameChannel, index),
+                                   ChannelRenamedHint(index)};
+        if (!m_writer->Write(write)) {
             return false;
         }
         item->setText(0, ChannelName(channel));

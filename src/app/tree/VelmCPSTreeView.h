@@ -14,8 +14,11 @@
 
 #include "app/tree/EditFlags.h"
 #include "app/tree/TreeImageList.h"
+#include "pages/PageContext.h"
 
 class CDataItem;
+class CPageQuestions;
+class CValueWriter;
 class CProfileDocument;
 class CTreeItemDelegate;
 class CVelmCPSException;
@@ -115,4 +118,8 @@ class CVelmCPSTreeView : public QTreeWidget {
     bool m_ready = false;
     CEditFlags m_flags;
     MenuRunner m_menuRunner;
+    // The rename's way into the profile: the pages' value writer on a context of the tree.
+    std::unique_ptr<CPageQuestions> m_writerQuestions;
+    SPageContext m_writerContext;
+    std::unique_ptr<CValueWriter> m_writer;
 };
