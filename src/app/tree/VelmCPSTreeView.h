@@ -1,8 +1,10 @@
 // The navigation tree of a profile window: the radio, its settings pages, the Channels folder
 // with one item per channel, and the scan list and customised tone tables when the profile has
 // them. Selecting an item shows its page; channels are added, deleted and renamed here, every
-// change through the profile's rules (CDataItem). Holds no profile data: it reads the document
-// it was given whenever it needs to. Owned by the profile window.
+// change through the profile's rules (CDataItem) as one edit of the document (an undo step; the
+// rename through the pages' value writer). Holds no profile data: it reads the document it was
+// given whenever it needs to, and builds itself again when the profile is put back whole.
+// Owned by the profile window.
 #pragma once
 
 #include <QTreeWidget>
@@ -18,9 +20,9 @@
 
 class CDataItem;
 class CPageQuestions;
-class CValueWriter;
 class CProfileDocument;
 class CTreeItemDelegate;
+class CValueWriter;
 class CVelmCPSException;
 class ITreeHost;
 class IUserQuestions;
