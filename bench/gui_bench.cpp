@@ -1,7 +1,8 @@
 // Times the desktop program in process on the offscreen platform: from the start of main to
 // the main window shown (without the splash's fixed 2500 ms), opening a 19-channel profile
 // until its window shows, the resident memory with four profiles open, and the median time to
-// show a page from the tree over every item of a 19-channel profile.
+// show a page from the tree over every item of a 19-channel profile, and the median time of
+// one Undo and Redo of a channel delete on that profile.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTreeWidgetItemIterator>
@@ -111,6 +112,45 @@ double PageSwitchMs(CMainFrame& frame, const std::string& path) {
     return times[times.size() / 2];
 }
 
+// The median time of one Undo and one Redo of a channel delete in the active 19-channel
+// profile, each until the tree and the page show the profile again; -1 when nothing was
+// deleted.
+double UndoRedoMs(CMainFrame& frame) {
+    auto* view = dynamic_cast<CProfileFrameView*>(&frame.ActiveWindow()->View());
+    if (view == nullptr) {
+        return -1;
+    }
+    CVelmCPSTreeView& tree = view->Window().Tree();
+    QTreeWidgetItem* channels = tree.ChannelsNode();
+    if (channels == nullptr || channels->childCount() < 19) {
+        return -1;
+    }
+    // A channel no preset button uses: no question.
+    tree.setCurrentItem(channels->child(10));
+    view->DeleteChannel();
+    QApplication::processEvents();
+    if (channels->childCount() != 18 || !frame.UndoGroup().canUndo()) {
+        return -1;
+    }
+    constexpr int kRounds = 21;
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        frame.Undo();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        frame.Redo();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        times.push_back(MsSince(start));
+    }
+    if (tree.ChannelsNode() == nullptr || tree.ChannelsNode()->childCount() != 18) {
+        return -1;
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +196,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     std::printf("gui_rss_4_profiles_mb: %.1f\n", ResidentMb());
     std::printf("gui_page_switch_ms: %.1f\n", PageSwitchMs(frame, folder.Path("19.xml")));
+    std::printf("gui_undo_ms: %.1f\n", UndoRedoMs(frame));
     frame.CloseAllDocuments();
     return 0;
 }

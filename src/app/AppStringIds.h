@@ -34,6 +34,16 @@ inline constexpr uint32_t kStrToolWrite = 258;
 inline constexpr uint32_t kStrToolReport = 259;
 inline constexpr uint32_t kStrToolAbout = 260;
 
+// Undo and Redo: the plain menu texts, the texts naming a step ("&Undo %s"), and the names
+// of the tree's steps ("Delete Channel %s", the channel's number).
+inline constexpr uint32_t kStrUndo = 5760;
+inline constexpr uint32_t kStrRedo = 5761;
+inline constexpr uint32_t kStrUndoStep = 5762;
+inline constexpr uint32_t kStrRedoStep = 5763;
+inline constexpr uint32_t kStrStepAddChannel = 5764;
+inline constexpr uint32_t kStrStepDeleteChannel = 5765;
+inline constexpr uint32_t kStrStepRenameChannel = 5766;
+
 // File dialogs.
 inline constexpr uint32_t kStrFiles = 331;
 inline constexpr uint32_t kStrAllFiles = 337;

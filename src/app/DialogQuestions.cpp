@@ -9,6 +9,7 @@
 #include <QSpacerItem>
 
 #include "app/AppTitle.h"
+#include "app/MessageBoxStyle.h"
 #include "app/dialogs/AskPwdDlg.h"
 #include "app/dialogs/ProfileFileDialog.h"
 
@@ -47,6 +48,12 @@ void CDialogQuestions::ShowWarning(const std::string& text) {
 bool CDialogQuestions::AskYesNo(const std::string& text) {
     return Ask(m_parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
+}
+
+bool CDialogQuestions::AskConfirm(const std::string& text, int boxStyle) {
+    const SBoxStyle style = DecodeBoxStyle(boxStyle);
+    QMessageBox box(style.icon, Title(), QString::fromStdString(text), style.buttons, m_parent);
+    return IsYesAnswer(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 
 IUserQuestions::Answer CDialogQuestions::AskYesNoCancel(const std::string& text) {

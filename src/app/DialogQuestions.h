@@ -19,6 +19,7 @@ class CDialogQuestions : public IUserQuestions {
     void ShowMessage(const std::string& text) override;
     void ShowWarning(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    bool AskConfirm(const std::string& text, int boxStyle) override;
     Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskOpenFile(const std::string& filters) override;
     std::optional<std::string> AskSaveFile(const std::string& proposed,

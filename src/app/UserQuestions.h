@@ -18,6 +18,12 @@ class IUserQuestions {
     virtual void ShowWarning(const std::string& text) { ShowMessage(text); }
     // Yes/No; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A rule's question with the buttons and icon its message-box style names (the buttons in
+    // the low nibble, the icon in the next); true for Yes, OK or Retry.
+    virtual bool AskConfirm(const std::string& text, int boxStyle) {
+        static_cast<void>(boxStyle);
+        return AskYesNo(text);
+    }
     // Yes/No/Cancel (the save prompt).
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
     // A file to open; nothing when cancelled. filters as Qt's file dialog takes them.

@@ -140,6 +140,8 @@ inline constexpr uint32_t kMsgGuiUsage = 5305;
 inline constexpr uint32_t kMsgFileNotOpened = 5310;
 // A page of the profile window that is not built yet.
 inline constexpr uint32_t kMsgPageLaterVersion = 5700;
+// The name of a page's step in Undo and Redo when its control names none.
+inline constexpr uint32_t kMsgStepChangeValue = 5767;
 // Navigation tree: node texts and the context menu.
 inline constexpr uint32_t kMsgTreeGeneralSettings = 167;
 inline constexpr uint32_t kMsgTreeButtons = 168;

@@ -352,9 +352,9 @@ STransferResult CTransferFlow::ReadIntoProfile(CProfileDocument* active) {
             break;
         }
         case ITransferUi::ReadTarget::ActiveProfile:
-            active->SetModified(true);
             try {
-                if (!active->SetVirtualCPData(record)) {
+                // One step of the profile: Undo takes the read back.
+                if (!active->ReadRecordIntoProfile(record)) {
                     result.outcome = ETransferOutcome::Failed;
                     return result;
                 }

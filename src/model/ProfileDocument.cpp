@@ -9,6 +9,7 @@
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "core/XmlDocument.h"
 #include "model/AtomicFileWriter.h"
 #include "model/ProfileChecks.h"
 
@@ -29,7 +30,7 @@ IMessageSink& SinkOf(const CModelEnvironment& env) {
 CProfileDocument::CProfileDocument(CModelEnvironment environment, FileWriter writer)
     : m_env(std::move(environment)),
       m_writer(writer ? std::move(writer) : FileWriter(WriteFileReplacing)),
-      m_model(std::make_unique<CRadioDataModel>(m_env)) {}
+      m_model(std::make_shared<CRadioDataModel>(m_env)) {}
 
 CProfileDocument::~CProfileDocument() = default;
 
@@ -45,7 +46,7 @@ bool CProfileDocument::LoadIntoFreshModel(const std::string& text, bool isFile,
                                           const CModelEnvironment& environment) {
     // A failed load must not leave the document empty: the new profile goes into a model of
     // its own and replaces the current one only once it loaded and validated.
-    auto fresh = std::make_unique<CRadioDataModel>(environment);
+    auto fresh = std::make_shared<CRadioDataModel>(environment);
     if (!fresh->Initialize() || !fresh->LoadProfile(text, isFile)) {
         return false;
     }
@@ -127,17 +128,19 @@ bool CProfileDocument::OpenChecked(const std::string& path,
     }
 }
 
-void CProfileDocument::AdjustRepeaterFeature() {
-    CDataItem& root = RootItem();
-    if (root.Child("limit").GetAttributeValue("disable_repeater_feature").toLongLong() != 0) {
-        root.CopyReceiveToTransmit();
+void CProfileDocument::AdjustRepeaterFeature(CDataItem target) {
+    if (RootItem().Child("limit").GetAttributeValue("disable_repeater_feature").toLongLong() != 0) {
+        target.CopyReceiveToTransmit();
     }
 }
 
 std::string CProfileDocument::SerializeFile() {
-    AdjustRepeaterFeature();
-    RootItem().ResetSubRegion();
+    // The adjustments go into the copy that is written, not into the profile the undo stack
+    // knows: the file shows them, the open profile does not change behind its back.
     m_model->TakeOffDoc();
+    CDataItem written = m_model->OperaRootItem();
+    AdjustRepeaterFeature(written);
+    written.ResetSubRegion();
     // The program's own serialisation of the profile element; nothing of the prolog of the
     // text that was read (a document type naming a file, a "standalone" declaration).
     return EncodeProfileFile(m_model->OperaDocument().RootElementText());
@@ -164,8 +167,7 @@ bool CProfileDocument::Save(const std::string& path) {
     m_saveError.clear();
     std::string bytes;
     try {
-        if (!AreChannelFrequenciesInLimit(RootItem())) {
-            SinkOf(m_env).ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+        if (!CheckFrequenciesForSave()) {
             return false;
         }
         bytes = SerializeFile();
@@ -195,8 +197,10 @@ bool CProfileDocument::WriteFileReplacing(const std::string& path, const std::st
 
 bool CProfileDocument::GetVirtualCPData(VirtualCP& record, const RadioInfo& radio) {
     try {
-        AdjustRepeaterFeature();
-        return CDataAdaptor::XML2VirtualCP(m_model->ProfileText(), record, radio);
+        // On a copy, so that the open profile stays as the undo stack knows it.
+        CXmlDocument copy = m_model->ProfileCopy();
+        AdjustRepeaterFeature(m_model->RootOf(copy));
+        return CDataAdaptor::XML2VirtualCP(copy.ToString(), record, radio);
     } catch (CVelmCPSException& e) {
         e.Reraise("CProfileDocument::GetVirtualCPData", __LINE__, "Exception Caught");
     }
@@ -217,4 +221,73 @@ bool CProfileDocument::SetVirtualCPData(VirtualCP& record) {
     } catch (CVelmCPSException& e) {
         e.Reraise("CProfileDocument::SetVirtualCPData", __LINE__, "Exception Catched");
     }
+}
+
+bool CProfileDocument::CheckFrequenciesForSave() const {
+    if (AreChannelFrequenciesInLimit(m_model->RootItem())) {
+        return true;
+    }
+    SinkOf(m_env).ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+    return false;
+}
+
+CProfileDocument::SSnapshot CProfileDocument::TakeSnapshot() const {
+    return {m_model, m_model->ProfileText()};
+}
+
+void CProfileDocument::RestoreSnapshot(const SSnapshot& snapshot, uint32_t hint) {
+    if (snapshot.model == nullptr) {
+        return;
+    }
+    snapshot.model->RestoreProfileText(snapshot.text);
+    m_model = snapshot.model;
+    emit changed(hint, true);
+}
+
+void CProfileDocument::RollBack(const SSnapshot& before, uint32_t hint) {
+    if (m_model == before.model && m_model->ProfileText() == before.text) {
+        return;  // nothing was changed: every handle stays good
+    }
+    RestoreSnapshot(before, hint);
+}
+
+CProfileDocument::EEditResult CProfileDocument::Edit(const SEditStep& step,
+                                                     const std::function<bool()>& change) {
+    if (m_editDepth > 0) {
+        // Part of the change running: the outer transaction keeps the snapshot.
+        return change() ? EEditResult::kChanged : EEditResult::kRejected;
+    }
+    SSnapshot before = TakeSnapshot();
+    bool accepted = false;
+    ++m_editDepth;
+    try {
+        accepted = change();
+    } catch (...) {
+        --m_editDepth;
+        RollBack(before, step.hint);
+        throw;
+    }
+    --m_editDepth;
+    if (!accepted) {
+        RollBack(before, step.hint);
+        return EEditResult::kRejected;
+    }
+    SSnapshot after = TakeSnapshot();
+    if (after.model == before.model && after.text == before.text) {
+        return EEditResult::kUnchanged;
+    }
+    // A read brings a model of its own: then no handle into the old tree may be used again.
+    const bool replaced = after.model != before.model;
+    m_modified = true;
+    if (m_recorder) {
+        m_recorder({step, std::move(before), std::move(after)});
+    }
+    emit changed(step.hint, replaced);
+    return EEditResult::kChanged;
+}
+
+bool CProfileDocument::ReadRecordIntoProfile(VirtualCP& record) {
+    const SEditStep step{LoadString(kMsgReadTitle), kWholeProfileHint};
+    return Edit(step, [this, &record] { return SetVirtualCPData(record); }) !=
+           EEditResult::kRejected;
 }

@@ -1,9 +1,14 @@
 // The window-free part of a profile document: owns the profile's data model, reads and writes
 // profile files (FF FE and masked UTF-16LE text), makes a profile from a template or from a
-// record read from a radio, and hands the profile to and from the codeplug record. The GUI's
+// record read from a radio, and hands the profile to and from the codeplug record. Once loaded,
+// the profile changes only through Edit, one transaction per accepted change, announced by
+// changed() and handed to the step recorder (the desktop program's undo stack). The GUI's
 // document wraps one; the command-line programmer uses it as it is. Lives on the owner thread.
 #pragma once
 
+#include <QObject>
+
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +20,37 @@
 #include "model/ModelEnvironment.h"
 #include "model/RadioDataModel.h"
 
-class CProfileDocument {
+class CProfileDocument : public QObject {
+    Q_OBJECT
+
   public:
+    // The whole profile at one moment: its text in the model that holds it (a read into the
+    // open profile brings a model of its own).
+    struct SSnapshot {
+        std::shared_ptr<CRadioDataModel> model;
+        std::string text;
+    };
+    // What a change is called in the Undo and Redo commands ("Transmit Timeout Timer",
+    // "Delete Channel 3") and the hint the views get with the announcement.
+    struct SEditStep {
+        std::string name;
+        uint32_t hint = 0;
+    };
+    // One accepted change as the undo stack keeps it.
+    struct SRecordedStep {
+        SEditStep step;
+        SSnapshot before;
+        SSnapshot after;
+    };
+    enum class EEditResult {
+        kChanged,    // accepted and the profile differs: one step, modified, announced
+        kUnchanged,  // accepted, but nothing differs (the value was stored already)
+        kRejected,   // refused or declined: the profile is as it was before
+    };
+    using StepRecorder = std::function<void(SRecordedStep step)>;
+    // The hint of a change of the whole profile (a read, an undo of one): views reload.
+    static constexpr uint32_t kWholeProfileHint = 0;
+
     // Stores bytes as the file at path, or leaves whatever was there untouched and returns
     // false with the system's reason in error. The default writes a temporary file in the same
     // folder, flushes it and renames it over path.
@@ -53,16 +87,19 @@ class CProfileDocument {
     // A file above kMaxProfileFileBytes, which no reader would open, is not written either.
     bool Save(const std::string& path);
     const std::string& LastSaveError() const { return m_saveError; }
-    // Serialize: the adjustments for a file, then the bytes of the profile file.
+    // Serialize: the bytes of the profile file, the adjustments for a file made on the text
+    // written; the live profile stays as it is.
     std::string SerializeFile();
     // The bytes of a profile file holding profileText (UTF-8): FF FE, masked UTF-16LE units.
     static std::string EncodeProfileFile(const std::string& profileText);
 
     // The profile converted into a record for writing to radio (repeater adjustment first).
     // Raises CVelmCPSException with "CProfileDocument::GetVirtualCPData" in the trace.
+    // The live profile is not changed: the adjustment works on a copy.
     bool GetVirtualCPData(VirtualCP& record, const RadioInfo& radio);
-    // A record read from a radio replaces the profile. The profile stays as it was when the
-    // new one cannot be loaded. Raises CVelmCPSException ("CProfileDocument::SetVirtualCPData").
+    // A record read from a radio replaces the profile (without an undo step: see
+    // ReadRecordIntoProfile). The profile stays as it was when the new one cannot be loaded.
+    // Raises CVelmCPSException ("CProfileDocument::SetVirtualCPData").
     bool SetVirtualCPData(VirtualCP& record);
 
     bool IsLoaded() const;
@@ -75,6 +112,37 @@ class CProfileDocument {
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified) { m_modified = modified; }
 
+  signals:
+    // The profile changed: hint says what for the views; replaced: the whole tree was put
+    // back (an undo, a redo, a refused change taken back, a read), so no handle into the old
+    // one may be used again.
+    void changed(quint32 hint, bool replaced);
+
+  public:
+    // The edit transaction, the only way a loaded profile changes: takes a snapshot, runs
+    // change (a rule call through CDataItem, a tree add, delete or rename, a read), and when
+    // change returns false or raises puts the snapshot back whole (announced as replaced when
+    // the refused call had changed anything) and gives kRejected or re-raises. On success
+    // with a difference: the recorder gets one step, the document is marked modified and
+    // changed(step.hint, false) is emitted. An Edit inside a running change joins it.
+    EEditResult Edit(const SEditStep& step, const std::function<bool()>& change);
+    // The recorder of accepted steps (none: nothing is recorded, as in the CLI).
+    void SetStepRecorder(StepRecorder recorder) { m_recorder = std::move(recorder); }
+    // The profile as it is now, and putting such a snapshot back (Undo, Redo): every handle
+    // into the profile is void afterwards; changed(hint, true) is emitted. The modified flag
+    // is the caller's (the undo stack's clean state). Raises 131 when the text does not parse.
+    SSnapshot TakeSnapshot() const;
+    void RestoreSnapshot(const SSnapshot& snapshot, uint32_t hint);
+    // The text of the profile as it is now (UTF-8 XML).
+    std::string CurrentText() const { return m_model->ProfileText(); }
+    // A record read from a radio into the open profile, as one step named after the Read
+    // command. False after the message when it cannot be loaded (the profile is unchanged).
+    // Raises as SetVirtualCPData.
+    bool ReadRecordIntoProfile(VirtualCP& record);
+    // Every channel frequency in the limit range; otherwise message 511 goes to the sink and
+    // the result is false. The check before a file is saved (and Save makes it too).
+    bool CheckFrequenciesForSave() const;
+
     // The writer used unless one is injected.
     static bool WriteFileReplacing(const std::string& path, const std::string& bytes,
                                    std::string& error);
@@ -85,14 +153,18 @@ class CProfileDocument {
     // raised.
     bool LoadIntoFreshModel(const std::string& text, bool isFile,
                             const CModelEnvironment& environment);
-    // The repeater adjustment: with disable_repeater_feature set, channels transmit with their
-    // receive settings.
-    void AdjustRepeaterFeature();
+    // The repeater adjustment on target (a copy's root): with the live profile's
+    // disable_repeater_feature set, channels transmit with their receive settings.
+    void AdjustRepeaterFeature(CDataItem target);
+    // Puts before back after a refused or raising change; announces it when anything differed.
+    void RollBack(const SSnapshot& before, uint32_t hint);
     void ShowError(const CVelmCPSException& error) const;
 
     CModelEnvironment m_env;
     FileWriter m_writer;
-    std::unique_ptr<CRadioDataModel> m_model;
+    std::shared_ptr<CRadioDataModel> m_model;
+    StepRecorder m_recorder;
+    int m_editDepth = 0;
     std::string m_profileText;
     std::string m_path;
     std::string m_saveError;

@@ -473,6 +473,24 @@ void CRadioDataModel::TakeOffDoc() {
     }
 }
 
+CDataItem CRadioDataModel::OperaRootItem() {
+    if (m_operaDoc.IsNull()) {
+        return {};
+    }
+    return CDataItem(xmlDocGetRootElement(m_operaDoc.Raw()), m_script.get(), &m_schemaIndex);
+}
+
+void CRadioDataModel::RestoreProfileText(const std::string& profileText) {
+    CXmlDocument restored = CXmlDocument::ParseOrRaise(profileText, "CRadioDataModel::Restore");
+    // Nodes the rules took out of the old tree still use its names: they go before it does.
+    if (m_script) {
+        m_script->FreeDetached();
+    }
+    m_profileDoc = std::move(restored);
+    m_rootItem =
+        CDataItem(xmlDocGetRootElement(m_profileDoc.Raw()), m_script.get(), &m_schemaIndex);
+}
+
 std::string CRadioDataModel::ProfileText() const {
     return m_profileDoc.IsNull() ? std::string() : m_profileDoc.ToString();
 }

@@ -28,6 +28,19 @@ class CRadioDataModel {
     bool LoadProfile(const std::string& text, bool isFile);
     // Afterwards OperaText() is the edited profile without the migration additions.
     void TakeOffDoc();
+    // A deep copy of the edited profile, and a handle on the root of such a copy (for the
+    // adjustments before a write, which must not touch the open profile).
+    CXmlDocument ProfileCopy() const { return m_profileDoc.Clone(); }
+    CDataItem RootOf(const CXmlDocument& copy) {
+        return CDataItem(xmlDocGetRootElement(copy.Raw()), m_script.get(), &m_schemaIndex);
+    }
+    // The root element of the document TakeOffDoc made (what a file stores); null before.
+    CDataItem OperaRootItem();
+    // Puts profileText (a ProfileText() of this model) back in place of the edited profile: an
+    // undo, or a change taken back. Parsed only, as it was valid when taken; every handle into
+    // the profile is void afterwards, RootItem() is the new root. Raises 131 when the text
+    // does not parse; the profile is left as it was then.
+    void RestoreProfileText(const std::string& profileText);
 
     // Starts the rule engine and the work document; false when the rule script is missing.
     bool Initialize();

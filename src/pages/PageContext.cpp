@@ -7,7 +7,10 @@ SPageContext MakePageContext(CProfileDocument& document, const CInstallation& in
                              IPageMessages& messages) {
     SPageContext context;
     context.root = document.RootItem();
-    context.markModified = [&document] { document.SetModified(true); };
+    context.edit = [&document](const CProfileDocument::SEditStep& step,
+                               const std::function<bool()>& change) {
+        return document.Edit(step, change);
+    };
     context.queries = &installation.Queries();
     context.currentLanguage = installation.CurrentLanguage();
     context.decimalSeparator = installation.DecimalSeparator();

@@ -1,5 +1,5 @@
-// What a page is handed when it is created: the profile it edits (root item and how to mark
-// its document modified), the product queries, the user-interface language and its decimal
+// What a page is handed when it is created: the profile it edits (root item and the edit
+// transaction of its document), the product queries, the user-interface language and its decimal
 // symbol, and where its messages go. Owned by the creator (the child frame or a test); every
 // reference must outlive the page.
 #pragma once
@@ -8,15 +8,21 @@
 #include <string>
 
 #include "model/DataItem.h"
+#include "model/ProfileDocument.h"
 
 class CInstallation;
 class CProductQueries;
-class CProfileDocument;
 class IPageMessages;
 
 struct SPageContext {
-    CDataItem root;                      // the profile's root element
-    std::function<void()> markModified;  // sets the document's modified flag
+    // Runs change as one edit of the profile: CProfileDocument::Edit of the page's document
+    // (one undo step named step.name, modified flag, announcement), or, when empty, change
+    // alone (kChanged when it returned true).
+    using EditFunction = std::function<CProfileDocument::EEditResult(
+        const CProfileDocument::SEditStep& step, const std::function<bool()>& change)>;
+
+    CDataItem root;     // the profile's root element; renewed when the profile is put back
+    EditFunction edit;  // the profile changes only through this
     const CProductQueries* queries = nullptr;
     std::string currentLanguage;
     std::string decimalSeparator = ".";

@@ -11,4 +11,9 @@ class IPageMessages {
     virtual void ShowMessage(const std::string& text, bool warning) = 0;
     // A Yes/No question; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A rule's question with the buttons and icon of its message-box style; true for yes.
+    virtual bool AskConfirm(const std::string& text, int boxStyle) {
+        static_cast<void>(boxStyle);
+        return AskYesNo(text);
+    }
 };

@@ -310,9 +310,7 @@ void CSettingView::OnTextEdited(EField field) {
     if (field == EField::Hangtime || field == EField::LowBattery) {
         FilterNumberEdit(*Edit(field), false, RadixKind::Decimal, Context().decimalSeparator);
     }
-    if (Context().markModified) {
-        Context().markModified();
-    }
+    // The document is marked modified when the value is accepted, not on each key.
     m_pending[static_cast<size_t>(field)] = true;
 }
 

@@ -1,16 +1,11 @@
 #include "pages/ValueWriter.h"
 
+#include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "model/RuleCall.h"
 #include "pages/PageContext.h"
 #include "pages/PageMessages.h"
-
-namespace {
-
-// The context value a rule receives when the person answered a confirmation with Yes.
-constexpr int kConfirmedContext = 6;
-
-}  // namespace
 
 QString CValueWriter::StoredText(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool) {
@@ -21,30 +16,36 @@ QString CValueWriter::StoredText(const QVariant& value) {
 
 bool CValueWriter::Write(const SWrite& write) {
     CDataItem item = write.item;
+    SRuleOutcome outcome;
     try {
         const QVariant stored = item.GetAttributeValue(write.attribute);
         if (StoredText(stored) == StoredText(write.value)) {
             return true;
         }
-        int messageId = 0;
-        int style = 0;
-        int result = item.SetAttributeValue(write.attribute, write.value, messageId, 0, style);
-        if (result == 2) {
-            const bool yes = m_context.messages != nullptr &&
-                             m_context.messages->AskYesNo(LoadString(messageId));
-            result = yes ? item.SetAttributeValue(write.attribute, write.value, messageId,
-                                                  kConfirmedContext, style)
-                         : -1;
-        }
-        if (result == 0) {
-            if (m_context.markModified) {
-                m_context.markModified();
-            }
+        const auto change = [this, &write, &item, &outcome] {
+            outcome = CallRuleConfirmed(
+                [&write, &item](int context, int& messageId, int& style) {
+                    return item.SetAttributeValue(write.attribute, write.value, messageId, context,
+                                                  style);
+                },
+                [this](int messageId, int style) {
+                    return m_context.messages != nullptr &&
+                           m_context.messages->AskConfirm(
+                               LoadString(static_cast<uint32_t>(messageId)), style);
+                });
+            return outcome.Accepted();
+        };
+        const CProfileDocument::SEditStep step{
+            write.stepName.empty() ? LoadString(kMsgStepChangeValue) : write.stepName, write.hint};
+        const bool accepted = m_context.edit ? m_context.edit(step, change) !=
+                                                   CProfileDocument::EEditResult::kRejected
+                                             : change();
+        if (accepted) {
             return true;
         }
-        if (result == 1) {
+        if (outcome.kind == SRuleOutcome::EKind::kRefused) {
             Show(write.refusalMessage != 0 ? write.refusalMessage
-                                           : static_cast<uint32_t>(messageId));
+                                           : static_cast<uint32_t>(outcome.messageId));
         }
     } catch (const CVelmCPSException& error) {
         Show(error.MessageId());

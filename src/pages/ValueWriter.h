@@ -1,7 +1,9 @@
 // The one path from a page's control to the profile: compare with the stored value, let the
-// attribute's rule decide through CDataItem, mark the document modified, tell the person why a
-// value was refused and put the control back. Every page writes through it; none repeats the
-// steps. Lives as long as its page; holds the page's context by reference.
+// attribute's rule decide through CDataItem (asking its question, with its buttons and icon,
+// when it wants a confirmation), all as one edit of the profile (one undo step, the modified
+// flag), tell the person why a value was refused and put the control back. Every page writes
+// through it; none repeats the steps. Lives as long as its page; holds the page's context by
+// reference.
 #pragma once
 
 #include <QVariant>
@@ -23,15 +25,23 @@ class CValueWriter {
         // The message shown when the rule refuses the value; 0: the rule's own message.
         uint32_t refusalMessage = 0;
         // Sets the control back from the stored value after a refusal; may be empty (a text
-        // field keeps the typed text for correction).
+        // field keeps the typed text for correction). Reads the profile through the page's
+        // context: a refused change may have put the profile back whole.
         std::function<void()> restore;
+        // The step's name in Undo and Redo (the control's label, "Transmit Timeout Timer");
+        // empty: the generic name (string 5767).
+        std::string stepName = {};
+        // The hint the document announces the change with (the tree's rename: 3 | 6 << 8 |
+        // index << 16); 0: none.
+        uint32_t hint = 0;
     };
 
     explicit CValueWriter(SPageContext& context) : m_context(context) {}
 
-    // True when the value is stored (or equals the stored one). A refusal, a declined
-    // confirmation or a program error leaves the profile unchanged, shows the message and
-    // restores the control.
+    // True when the value is stored (or equals the stored one; then no step is made). A
+    // refusal, a declined confirmation or a program error leaves the profile as it was (taken
+    // back whole when the rule had changed anything), shows the message and restores the
+    // control.
     bool Write(const SWrite& write);
 
     // The attribute's value; a program error shows its message and gives fallback.

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
+#include "app/MessageBoxStyle.h"
 #include "app/tree/TreeItemValue.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -303,4 +306,88 @@ TEST_F(TreeEdit, TheFlagsFollowTheFocus) {
     m_pages.host.clearEditFlags();
     EXPECT_EQ(m_window->EditFlags(), CEditFlags{});
     EXPECT_FALSE(seen.empty());
+}
+
+// The message of a refused rename at the commit step in a real modal box, which takes the
+// focus from the open name editor: told once, and the next rename is taken.
+TEST_F(TreeEdit, ARefusedRenameAtTheCommitStepInARealMessageBoxIsToldOnce) {
+    Open();
+    m_window->show();
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    int boxes = 0;
+    m_questions.whileMessageOpen = [&boxes](const std::string& text) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("test"),
+                        QString::fromStdString(text), QMessageBox::Ok);
+        // Closed once it is up and holds the focus.
+        QTimer::singleShot(50, &box, [&box] { box.done(QMessageBox::Ok); });
+        ++boxes;
+        box.exec();
+    };
+
+    Select(PageKind::kChannel, 1);
+    Tree().setFocus();
+    QLineEdit* editor = OpenEditor(Tree());
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setText("CHAN 1");
+    EXPECT_FALSE(m_window->CommitCurrentPage());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(m_questions.messages, std::vector<std::string>{LoadString(298)});
+    EXPECT_EQ(Attribute(Channel(1), "name"), "CHAN 2");
+
+    Select(PageKind::kChannel, 2);
+    Tree().setFocus();
+    editor = OpenEditor(Tree());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "GATE");
+    EndEdit(editor, Qt::Key_Return);
+    EXPECT_EQ(Attribute(Channel(2), "name"), "GATE");
+    EXPECT_EQ(Item(PageKind::kChannel, 2)->text(0), "GATE");
+    EXPECT_EQ(boxes, 1);
+    m_questions.whileMessageOpen = {};
+}
+
+// The preset-channel question is the rule's: its message, buttons and icon.
+TEST_F(TreeEdit, ThePresetChannelQuestionHasTheRulesButtonsAndIcon) {
+    Open();
+    Select(PageKind::kChannel, 1);
+    m_questions.yesNo = {false};
+    m_window->DeleteChannel();
+    EXPECT_EQ(m_questions.questions, std::vector<std::string>{LoadString(kMsgDeletePresetChannel)});
+    // Yes and No with the question icon (0x24), as the rule script returns it.
+    EXPECT_EQ(m_questions.confirmStyles, std::vector<int>{0x24});
+    const SBoxStyle style = DecodeBoxStyle(m_questions.confirmStyles.at(0));
+    EXPECT_EQ(style.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(style.icon, QMessageBox::Question);
+}
+
+TEST(MessageBoxStyle, TheRulesStylesAsButtonsAndIcons) {
+    struct SCase {
+        int style;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+    };
+    const SCase cases[] = {
+        {0x24, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question},
+        {0x44, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information},
+        {0x31, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning},
+        {0x13, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Critical},
+        {0x05, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::NoIcon},
+        // OK alone could not be declined: a question keeps Yes and No.
+        {0x40, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information},
+        {0, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.style);
+        const SBoxStyle style = DecodeBoxStyle(test.style);
+        EXPECT_EQ(style.buttons, test.buttons);
+        EXPECT_EQ(style.icon, test.icon);
+    }
+    EXPECT_TRUE(IsYesAnswer(QMessageBox::Yes));
+    EXPECT_TRUE(IsYesAnswer(QMessageBox::Ok));
+    EXPECT_FALSE(IsYesAnswer(QMessageBox::No));
+    EXPECT_FALSE(IsYesAnswer(QMessageBox::Cancel));
 }

@@ -141,9 +141,10 @@ TEST(SettingView, TextFieldsWriteOnCommit) {
         auto page = SettingsPage(fixture);
         TypeInto(page->Control(test.control), test.typed);
         EXPECT_EQ(Text(*page, test.control), test.shown);
-        EXPECT_TRUE(fixture.Document().IsModified()) << "typing marks the document at once";
+        EXPECT_FALSE(fixture.Document().IsModified()) << "nothing is written while typing";
         EXPECT_TRUE(page->CommitPendingEdit());
         EXPECT_EQ(fixture.StoredText("setting", test.attribute), test.stored);
+        EXPECT_TRUE(fixture.Document().IsModified()) << "the accepted value marks the document";
         EXPECT_TRUE(fixture.Messages().shown.empty());
     }
 }

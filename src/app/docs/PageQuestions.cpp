@@ -13,3 +13,7 @@ void CPageQuestions::ShowMessage(const std::string& text, bool warning) {
 bool CPageQuestions::AskYesNo(const std::string& text) {
     return m_questions.AskYesNo(text);
 }
+
+bool CPageQuestions::AskConfirm(const std::string& text, int boxStyle) {
+    return m_questions.AskConfirm(text, boxStyle);
+}

@@ -12,6 +12,7 @@ class CPageQuestions : public IPageMessages {
 
     void ShowMessage(const std::string& text, bool warning) override;
     bool AskYesNo(const std::string& text) override;
+    bool AskConfirm(const std::string& text, int boxStyle) override;
 
   private:
     IUserQuestions& m_questions;

@@ -78,10 +78,6 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     auto context = std::make_unique<SPageContext>(
         MakePageContext(*request.document, m_installation, m_messages));
     context->currentItem = request.index;
-    // Through the window, so that the caption and the other views follow.
-    if (request.host.markModified) {
-        context->markModified = request.host.markModified;
-    }
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;
@@ -129,5 +125,11 @@ void CPagesProvider::UpdatePage(QWidget& page, uint32_t hint) {
         }
     } catch (const CVelmCPSException&) {
         // The title keeps the name it had.
+    }
+}
+
+void CPagesProvider::ProfileReplaced(CProfileDocument& document) {
+    for (auto& [page, context] : m_contexts) {
+        context->root = document.RootItem();
     }
 }

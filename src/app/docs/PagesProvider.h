@@ -26,6 +26,7 @@ class CPagesProvider : public IPageProvider {
     void SelectNameField(QWidget& page) override;
     // A channel renamed in the tree: the later-version page of that channel takes its new name.
     void UpdatePage(QWidget& page, uint32_t hint) override;
+    void ProfileReplaced(CProfileDocument& document) override;
 
     // Whether the kind has an editing page of its own (not the later-version page).
     static bool HasEditingPage(int kind);

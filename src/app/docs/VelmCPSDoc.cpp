@@ -5,14 +5,33 @@
 #include "app/AppStringIds.h"
 #include "app/AppTitle.h"
 #include "app/UserQuestions.h"
+#include "app/docs/ProfileUndoStep.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
-#include "model/ProfileChecks.h"
 
 CVelmCPSDoc::CVelmCPSDoc(std::unique_ptr<CProfileDocument> profile, IUserQuestions& questions,
                          std::string title)
-    : m_profile(std::move(profile)), m_questions(questions), m_title(std::move(title)) {}
+    : m_profile(std::move(profile)), m_questions(questions), m_title(std::move(title)) {
+    m_profile->SetStepRecorder([this](CProfileDocument::SRecordedStep step) {
+        m_undo.push(new CProfileUndoStep(  // owned by the stack
+            *m_profile, std::move(step),
+            [this](const std::string& message) { m_questions.ShowMessage(message); }));
+    });
+    QObject::connect(&m_undo, &QUndoStack::cleanChanged, &m_undo,
+                     [this](bool clean) { m_profile->SetModified(!clean); });
+    if (m_profile->IsModified()) {
+        // Made from a read: no step leads back to a saved state.
+        m_undo.resetClean();
+    }
+}
+
+CVelmCPSDoc::~CVelmCPSDoc() {
+    // The steps go before the profile they refer to, and record nothing more.
+    m_profile->SetStepRecorder({});
+    m_undo.disconnect();
+    m_undo.clear();
+}
 
 bool CVelmCPSDoc::OnNewDocument(const std::string& templatePath) {
     return m_profile->NewFromTemplate(templatePath);
@@ -31,8 +50,8 @@ bool CVelmCPSDoc::DoSave(std::optional<std::string> path, bool replace) {
     if (!CommitPage()) {
         return false;
     }
-    if (!AreChannelFrequenciesInLimit(m_profile->RootItem())) {
-        m_questions.ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
+    // Before a file name is asked for; Save makes the same check on its own.
+    if (!m_profile->CheckFrequenciesForSave()) {
         return false;
     }
     if (!path) {
@@ -54,6 +73,7 @@ bool CVelmCPSDoc::DoSave(std::optional<std::string> path, bool replace) {
         }
         return false;
     }
+    m_undo.setClean();
     if (m_saved) {
         m_saved(*path);
     }
@@ -61,6 +81,11 @@ bool CVelmCPSDoc::DoSave(std::optional<std::string> path, bool replace) {
 }
 
 bool CVelmCPSDoc::SaveModified() {
+    // A value typed but not yet taken counts: it goes in first (and marks the document
+    // modified), or, refused, keeps the window open with the page's message.
+    if (!CommitPage()) {
+        return false;
+    }
     if (!IsModified()) {
         return true;
     }

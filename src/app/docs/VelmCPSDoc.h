@@ -1,7 +1,10 @@
-// One open profile on the window side: owns its CProfileDocument and knows its title, the
-// save steps (commit the page, check the channel frequencies, ask for a file name, save
+// One open profile on the window side: owns its CProfileDocument and its undo stack (one step
+// per accepted change; the modified flag follows the stack's clean state), knows its title,
+// the save steps (commit the page, check the channel frequencies, ask for a file name, save
 // atomically) and the close check. The profile window owns the document.
 #pragma once
+
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -20,6 +23,9 @@ class CVelmCPSDoc {
     // name until saved.
     CVelmCPSDoc(std::unique_ptr<CProfileDocument> profile, IUserQuestions& questions,
                 std::string title);
+    ~CVelmCPSDoc();
+    CVelmCPSDoc(const CVelmCPSDoc&) = delete;
+    CVelmCPSDoc& operator=(const CVelmCPSDoc&) = delete;
 
     // OnNewDocument from a template file; false after the loader's message.
     bool OnNewDocument(const std::string& templatePath);
@@ -40,6 +46,8 @@ class CVelmCPSDoc {
     const std::string& PathName() const { return m_profile->PathName(); }
     bool IsModified() const { return m_profile->IsModified(); }
     CProfileDocument& Profile() { return *m_profile; }
+    // Undo and Redo of the profile's accepted changes; the main window's undo group holds it.
+    QUndoStack& UndoStack() { return m_undo; }
 
     // The current page's pending edit; false when the page refuses it. Set by the window.
     void SetCommitHook(std::function<bool()> commit) { m_commit = std::move(commit); }
@@ -59,4 +67,6 @@ class CVelmCPSDoc {
     std::string m_title;
     std::function<bool()> m_commit;
     std::function<void(const std::string&)> m_saved;
+    // After the profile: its steps refer to it.
+    QUndoStack m_undo;
 };

@@ -22,8 +22,6 @@ struct CPageHost {
     // The page changed the profile or asks for a change: the other views hear the hint
     // (0x501: the tree adds a channel).
     std::function<void(uint32_t hint)> updateViews;
-    // The page changed the profile.
-    std::function<void()> markModified;
     // A channel was disabled or enabled: the tree redraws its channel icons.
     std::function<void()> rebuildChannelIcons;
     // The page took the focus or goes away: Add, Delete and Rename are no longer offered.
@@ -52,6 +50,10 @@ class IPageProvider {
     virtual bool CommitPage(QWidget& page) = 0;
     // Focus on the page's name field with its text selected (a channel just added).
     virtual void SelectNameField(QWidget& page) = 0;
+    // The document's profile was put back whole (Undo, Redo, a refused change taken back, a
+    // read): every page context of document gets the new root before anything reads it; the
+    // window then makes the page shown anew.
+    virtual void ProfileReplaced(CProfileDocument& document) { static_cast<void>(document); }
     // A hint of another view of the profile (a renamed channel: 3 | 6 << 8 | index << 16).
     virtual void UpdatePage(QWidget& page, uint32_t hint) {
         static_cast<void>(page);

@@ -58,6 +58,9 @@ CProfileWindow::CProfileWindow(CProfileDocument& document, CInstallation& instal
     connect(m_helpSplitter, &QSplitter::splitterMoved, this, &CProfileWindow::OnBarDragged);
     connect(m_help, &CHelpView::focusGained, this, [this] { SetEditFlags(CEditFlags{}); });
 
+    connect(&m_document, &CProfileDocument::changed, this,
+            [this](quint32, bool replaced) { OnProfileChanged(replaced); });
+
     m_tree->Build();
     m_tree->setFocus();
 }
@@ -68,6 +71,15 @@ CProfileWindow::~CProfileWindow() {
     if (m_tree != nullptr) {
         m_tree->DetachHost();
     }
+}
+
+void CProfileWindow::OnProfileChanged(bool replaced) {
+    if (replaced) {
+        // The pages' handles first: a page still in its handler may read the profile.
+        m_pages.ProfileReplaced(m_document);
+        m_tree->Reload();
+    }
+    emit documentModified();
 }
 
 bool CProfileWindow::CommitCurrentPage() {
@@ -112,7 +124,6 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
         }
     };
     request.host.updateViews = [this](uint32_t hint) { OnPageHint(hint); };
-    request.host.markModified = [this] { MarkModified(); };
     request.host.rebuildChannelIcons = [this] { m_tree->RebuildChannelIcons(); };
     request.host.clearEditFlags = [this, current] {
         if (current()) {
@@ -162,11 +173,6 @@ void CProfileWindow::DeleteChannel() {
 
 void CProfileWindow::RenameChannel() {
     m_tree->StartRename();
-}
-
-void CProfileWindow::MarkModified() {
-    m_document.SetModified(true);
-    emit documentModified();
 }
 
 void CProfileWindow::UpdateOtherViews(uint32_t hint) {

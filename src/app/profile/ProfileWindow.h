@@ -1,10 +1,11 @@
 // The window of one open profile: the navigation tree on the left, the page of the selected
 // item on the right and, when switched on, the help pane below the page. It shows a page when
 // the tree selection changes, keeps the help pane's height, has the page commit its pending
-// edit before the profile is saved, written or reported, and passes hints between the views of
-// the profile. The main window hosts it (one per document window); it owns its child widgets
-// and borrows the document, the installation, the questions and the page provider, which must
-// outlive it.
+// edit before the profile is saved, written or reported, passes hints between the views of
+// the profile, and, when the profile is put back whole (Undo, Redo, a read), has the tree and
+// the page read it again. The main window hosts it (one per document window); it owns its child
+// widgets and borrows the document, the installation, the questions and the page provider, which
+// must outlive it.
 #pragma once
 
 #include <QPointer>
@@ -83,11 +84,12 @@ class CProfileWindow : public QWidget, private ITreeHost {
   private:
     // The tree's side.
     bool CommitPage() override;
-    void MarkModified() override;
     void UpdateOtherViews(uint32_t hint) override;
     void PostSelectNameField() override;
     void SetEditFlags(const CEditFlags& flags) override;
 
+    // The document announced a change; replaced: every view reads the profile again.
+    void OnProfileChanged(bool replaced);
     void ShowHelpTopic(const std::string& topic);
     void OnPageHint(uint32_t hint);
     void ApplyHelpRows(const CHelpPaneHeights::Rows& rows);

@@ -85,5 +85,8 @@ void CActionTable::UpdateStates() {
         if (entry.row.checkedWhen) {
             entry.menuAction->setChecked(entry.row.checkedWhen());
         }
+        if (entry.row.liveText && entry.row.text) {
+            entry.menuAction->setText(MenuText(entry.row));
+        }
     }
 }

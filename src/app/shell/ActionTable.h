@@ -26,6 +26,7 @@ struct SActionRow {
     std::function<bool()> enabledWhen;  // null: always enabled
     std::function<bool()> checkedWhen;  // null: not checkable
     std::function<std::string()> text;  // null: the text of stringId
+    bool liveText = false;              // text is asked again at every state update
 };
 
 class CActionTable {

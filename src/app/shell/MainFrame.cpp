@@ -85,7 +85,11 @@ CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
     RebuildRecentMenu();
     ShowMenuOfActiveWindow();
 
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] {
+        CProfileSubWindow* active = ActiveWindow();
+        m_undoGroup.setActiveStack(active != nullptr ? &active->Document().UndoStack() : nullptr);
+        UpdateCommandStates();
+    });
     connect(m_device.get(), &CDeviceController::StateChanged, this, [this] {
         UpdateCableState();
         UpdateCommandStates();
@@ -324,6 +328,12 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
         RebuildRecentMenu();
         window->UpdateCaption();
     });
+    // The menu texts name the step; the caption's mark follows the clean state.
+    m_undoGroup.addStack(&window->Document().UndoStack());
+    connect(&window->Document().UndoStack(), &QUndoStack::indexChanged, this,
+            [this] { UpdateCommandStates(); });
+    connect(&window->Document().UndoStack(), &QUndoStack::cleanChanged, this,
+            [this] { UpdateCommandStates(); });
     CProfileView* view = &window->View();
     connect(view, &CProfileView::documentModified, this, [this] { UpdateCommandStates(); });
     connect(view, &CProfileView::editFlagsChanged, this, [this] { m_actions.UpdateStates(); });
@@ -343,6 +353,7 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
     m_area->addSubWindow(window);
     window->showMaximized();
     m_area->setActiveSubWindow(window);
+    m_undoGroup.setActiveStack(&window->Document().UndoStack());
     UpdateCommandStates();
     return window;
 }
@@ -502,6 +513,18 @@ void CMainFrame::RunReport() {
         return;
     }
     m_reportCommand(window->Document());
+}
+
+void CMainFrame::Undo() {
+    if (m_undoGroup.canUndo() && CommitActivePage()) {
+        m_undoGroup.undo();
+    }
+}
+
+void CMainFrame::Redo() {
+    if (m_undoGroup.canRedo() && CommitActivePage()) {
+        m_undoGroup.redo();
+    }
 }
 
 CProfileDocument* CMainFrame::ActiveProfile() {

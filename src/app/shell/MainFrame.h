@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QUndoGroup>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,11 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     void SetReportCommand(std::function<void(CVelmCPSDoc&)> command);
     bool HasReportCommand() const { return static_cast<bool>(m_reportCommand); }
     void RunReport();
+    // Edit > Undo and Redo on the active profile, after its page's pending edit went in.
+    void Undo();
+    void Redo();
+    // The undo stacks of the open profiles; the active window's is the active one.
+    QUndoGroup& UndoGroup() { return m_undoGroup; }
 
     CInstallation& Installation() { return m_installation; }
     IUserQuestions& Questions() { return m_questions; }
@@ -128,6 +134,7 @@ class CMainFrame : public QMainWindow, public IDocumentHost {
     CQuestionsSink m_sink;
     ProfileViewFactory m_viewFactory;
     CActionTable m_actions;
+    QUndoGroup m_undoGroup;
     QMdiArea* m_area;
     QToolBar* m_toolBar = nullptr;
     std::unique_ptr<CMenuSet> m_noDocumentMenu;

@@ -1,5 +1,6 @@
 #include "app/shell/MainFrameActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QStatusBar>
@@ -14,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/LanguageCommands.h"
 #include "app/shell/MainFrame.h"
+#include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
 
@@ -97,6 +99,37 @@ void AddMainFrameActions(CMainFrame& frame) {
             (window->View().*command)();
         }
     };
+    // Undo and Redo name the step they take back or give again ("Undo Delete Channel 3").
+    auto stepText = [](uint32_t plain, uint32_t named, const QString& step) {
+        return step.isEmpty() ? LoadString(plain) : FormatMessage(named, {step.toStdString()});
+    };
+    table.Add(
+        {kCmdUndo,
+         "editUndo",
+         kStrUndo,
+         0,
+         QKeySequence(QStringLiteral("Ctrl+Z")),
+         nullptr,
+         [f] { f->Undo(); },
+         [f] { return f->UndoGroup().canUndo(); },
+         {},
+         [f, stepText] { return stepText(kStrUndo, kStrUndoStep, f->UndoGroup().undoText()); },
+         true});
+    table.Add(
+        {kCmdRedo,
+         "editRedo",
+         kStrRedo,
+         0,
+         QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+         nullptr,
+         [f] { f->Redo(); },
+         [f] { return f->UndoGroup().canRedo(); },
+         {},
+         [f, stepText] { return stepText(kStrRedo, kStrRedoStep, f->UndoGroup().redoText()); },
+         true});
+    // Ctrl+Y as well, the key most programs on this desktop use.
+    table.Action(kCmdRedo)->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     table.Add({kCmdAdd,
                "editAdd",
                356,

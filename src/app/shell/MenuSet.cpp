@@ -43,8 +43,8 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
 
     std::vector<int> edit;
     if (document) {
-        edit = {kCmdAdd,    kSeparator, kCmdCut,    kCmdCopy,  kCmdPaste,
-                kCmdDelete, kSeparator, kCmdRename, kSeparator};
+        edit = {kCmdUndo, kCmdRedo,  kSeparator, kCmdAdd,    kSeparator, kCmdCut,
+                kCmdCopy, kCmdPaste, kCmdDelete, kSeparator, kCmdRename, kSeparator};
     }
     edit.insert(edit.end(), {kCmdDealerInfo, kSeparator, kLanguageMenu});
     m_edit = AddMenu(kStrMenuEdit, edit);

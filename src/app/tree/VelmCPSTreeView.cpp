@@ -10,22 +10,24 @@
 
 #include <algorithm>
 
+#include "app/AppStringIds.h"
 #include "app/UserQuestions.h"
+#include "app/docs/PageQuestions.h"
 #include "app/tree/GuardedSelectionModel.h"
 #include "app/tree/TreeHost.h"
 #include "app/tree/TreeItemDelegate.h"
 #include "app/tree/TreeItemValue.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "model/DataItem.h"
 #include "model/ProfileChecks.h"
 #include "model/ProfileDocument.h"
+#include "model/RuleCall.h"
+#include "pages/ValueWriter.h"
 
 namespace {
-
-// The context of a rule call repeated after the person answered yes.
-constexpr int kContextYes = 6;
 
 QString Text(uint32_t id) {
     return QString::fromStdString(LoadString(id));
@@ -33,6 +35,11 @@ QString Text(uint32_t id) {
 
 QString ChannelName(const CDataItem& channel) {
     return channel.GetAttributeValue("name").toString();
+}
+
+// The name of a tree step in the Undo and Redo commands ("Delete Channel 3").
+std::string StepName(uint32_t id, int index) {
+    return FormatMessage(id, {std::to_string(index + 1)});
 }
 
 int UsedChannelCount(const CDataItem& root) {
@@ -48,7 +55,14 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
       m_document(document),
       m_questions(questions),
       m_host(host),
-      m_menuRunner([](QMenu& menu, const QPoint& at) { menu.exec(at); }) {
+      m_menuRunner([](QMenu& menu, const QPoint& at) { menu.exec(at); }),
+      m_writerQuestions(std::make_unique<CPageQuestions>(questions)) {
+    m_writerContext.edit = [this](const CProfileDocument::SEditStep& step,
+                                  const std::function<bool()>& change) {
+        return m_document.Edit(step, change);
+    };
+    m_writerContext.messages = m_writerQuestions.get();
+    m_writer = std::make_unique<CValueWriter>(m_writerContext);
     setColumnCount(1);
     setHeaderHidden(true);
     setRootIsDecorated(true);
@@ -76,51 +90,12 @@ CVelmCPSTreeView::~CVelmCPSTreeView() = default;
 
 void CVelmCPSTreeView::Build() {
     m_ready = false;
-    clear();
-    m_channelsNode = nullptr;
     try {
-        const CDataItem root = m_document.RootItem();
-        const CDataItem limit = root.Child("limit");
-        m_images.Build(DisabledChannels(true));
-
-        QTreeWidgetItem* radio =
-            AddItem(nullptr, Text(kMsgTreeRootText), MakeItemValue(PageKind::kRadioInfo), 0);
-        const std::pair<int, uint32_t> pages[] = {
-            {PageKind::kGeneralSettings, kMsgTreeGeneralSettings},
-            {PageKind::kAudioSettings, kMsgTreeAudioSettings},
-            {PageKind::kButtons, kMsgTreeButtons},
-            {PageKind::kFrequencies, kMsgTreeRfFrequency},
-            {PageKind::kChannels, kMsgTreeChannels}};
-        for (const auto& [kind, text] : pages) {
-            QTreeWidgetItem* item =
-                AddItem(radio, Text(text), MakeItemValue(kind), CTreeImageList::PageImage(kind));
-            if (kind == PageKind::kChannels) {
-                m_channelsNode = item;
-            }
-        }
-        const CDataItem channels = root.Child("channels");
-        for (int i = 0, n = UsedChannelCount(root); i < n; ++i) {
-            AddItem(m_channelsNode, ChannelName(channels.Child(i)),
-                    MakeItemValue(PageKind::kChannel, i), CTreeImageList::ChannelImage(i));
-        }
-        const int maxCodes = limit.GetAttributeValue("maxCodes").toInt();
-        const std::pair<int, bool> optional[] = {
-            {PageKind::kScanList, !limit.GetAttributeValue("disable_scan_mode").toBool()},
-            {PageKind::kCustomizedTsq, maxCodes > 122},
-            {PageKind::kCustomizedCsq, maxCodes > 213}};
-        const uint32_t optionalTexts[] = {kMsgTreeScanList, kMsgTreeCustomizedTsq,
-                                          kMsgTreeCustomizedCsq};
-        for (size_t i = 0; i < std::size(optional); ++i) {
-            if (optional[i].second) {
-                const int kind = optional[i].first;
-                AddItem(radio, Text(optionalTexts[i]), MakeItemValue(kind),
-                        CTreeImageList::PageImage(kind));
-            }
-        }
+        QTreeWidgetItem* radio = BuildItems();
         setCurrentItem(radio);
         m_host.ShowPage(MakeItemValue(PageKind::kRadioInfo));
         m_ready = true;
-        if (!AreChannelFrequenciesInLimit(root)) {
+        if (!AreChannelFrequenciesInLimit(m_document.RootItem())) {
             ShowId(kMsgChannelFrequencyOutOfRange);
         }
         expandAll();
@@ -132,6 +107,86 @@ void CVelmCPSTreeView::Build() {
     if (hasFocus()) {
         ComputeEditFlags();
     }
+}
+
+void CVelmCPSTreeView::Reload() {
+    const uint32_t shown = CurrentValue();
+    m_ready = false;
+    try {
+        QTreeWidgetItem* radio = BuildItems();
+        // The item shown before, if the profile still has it; a channel that went selects
+        // the Channels node.
+        QTreeWidgetItem* select = FindItem(shown);
+        if (select == nullptr && ItemKind(shown) == PageKind::kChannel) {
+            select = m_channelsNode;
+        }
+        if (select == nullptr) {
+            select = radio;
+        }
+        setCurrentItem(select);
+        expandAll();
+        scrollToItem(select);
+        m_ready = true;
+        m_host.ShowPage(ValueOf(select));
+    } catch (CVelmCPSException& error) {
+        m_ready = true;
+        Show(error);
+    }
+    if (hasFocus()) {
+        ComputeEditFlags();
+    }
+}
+
+QTreeWidgetItem* CVelmCPSTreeView::FindItem(uint32_t value) const {
+    for (QTreeWidgetItemIterator it(const_cast<CVelmCPSTreeView*>(this)); *it != nullptr; ++it) {
+        if (ValueOf(*it) == value) {
+            return *it;
+        }
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem* CVelmCPSTreeView::BuildItems() {
+    clear();
+    m_channelsNode = nullptr;
+    const CDataItem root = m_document.RootItem();
+    const CDataItem limit = root.Child("limit");
+    m_images.Build(DisabledChannels(true));
+
+    QTreeWidgetItem* radio =
+        AddItem(nullptr, Text(kMsgTreeRootText), MakeItemValue(PageKind::kRadioInfo), 0);
+    const std::pair<int, uint32_t> pages[] = {{PageKind::kGeneralSettings, kMsgTreeGeneralSettings},
+                                              {PageKind::kAudioSettings, kMsgTreeAudioSettings},
+                                              {PageKind::kButtons, kMsgTreeButtons},
+                                              {PageKind::kFrequencies, kMsgTreeRfFrequency},
+                                              {PageKind::kChannels, kMsgTreeChannels}};
+    for (const auto& [kind, text] : pages) {
+        QTreeWidgetItem* item =
+            AddItem(radio, Text(text), MakeItemValue(kind), CTreeImageList::PageImage(kind));
+        if (kind == PageKind::kChannels) {
+            m_channelsNode = item;
+        }
+    }
+    const CDataItem channels = root.Child("channels");
+    for (int i = 0, n = UsedChannelCount(root); i < n; ++i) {
+        AddItem(m_channelsNode, ChannelName(channels.Child(i)),
+                MakeItemValue(PageKind::kChannel, i), CTreeImageList::ChannelImage(i));
+    }
+    const int maxCodes = limit.GetAttributeValue("maxCodes").toInt();
+    const std::pair<int, bool> optional[] = {
+        {PageKind::kScanList, !limit.GetAttributeValue("disable_scan_mode").toBool()},
+        {PageKind::kCustomizedTsq, maxCodes > 122},
+        {PageKind::kCustomizedCsq, maxCodes > 213}};
+    const uint32_t optionalTexts[] = {kMsgTreeScanList, kMsgTreeCustomizedTsq,
+                                      kMsgTreeCustomizedCsq};
+    for (size_t i = 0; i < std::size(optional); ++i) {
+        if (optional[i].second) {
+            const int kind = optional[i].first;
+            AddItem(radio, Text(optionalTexts[i]), MakeItemValue(kind),
+                    CTreeImageList::PageImage(kind));
+        }
+    }
+    return radio;
 }
 
 uint32_t CVelmCPSTreeView::ValueOf(const QTreeWidgetItem* item) {
@@ -252,7 +307,13 @@ void CVelmCPSTreeView::AddNewItem(uint32_t itemValue) {
             return;
         }
         CDataItem added;
-        channels.AddNewChild(added);
+        const int count = UsedChannelCount(root);
+        const CProfileDocument::SEditStep step{StepName(kStrStepAddChannel, count),
+                                               kHintAddChannel};
+        m_document.Edit(step, [&channels, &added] {
+            channels.AddNewChild(added);
+            return !added.IsNull();
+        });
         if (added.IsNull()) {
             return;
         }
@@ -264,7 +325,6 @@ void CVelmCPSTreeView::AddNewItem(uint32_t itemValue) {
         QTreeWidgetItem* item =
             AddItem(m_channelsNode, ChannelName(added), MakeItemValue(PageKind::kChannel, n - 1),
                     CTreeImageList::ChannelImage(n - 1));
-        m_host.MarkModified();
         ComputeEditFlags();
         setCurrentItem(item);
         if (currentItem() == item) {
@@ -291,26 +351,32 @@ void CVelmCPSTreeView::DelItem(uint32_t itemValue) {
             ShowId(kMsgLastChannel);
             return;
         }
-        int message = 0;
-        int style = 0;
-        int result = channels.RemoveChildByIndex(index, message, 0, style);
-        if (result == 2) {
-            if (!m_questions.AskYesNo(LoadString(kMsgDeletePresetChannel))) {
-                return;
-            }
-            result = channels.RemoveChildByIndex(index, message, kContextYes, style);
-        }
-        if (result != 0) {
+        SRuleOutcome outcome;
+        const CProfileDocument::SEditStep step{StepName(kStrStepDeleteChannel, index), 0};
+        const auto result = m_document.Edit(step, [&] {
+            outcome = CallRuleConfirmed(
+                [&channels, index](int context, int& message, int& style) {
+                    return channels.RemoveChildByIndex(index, message, context, style);
+                },
+                [this](int message, int style) {
+                    // The rule's own question, with the buttons and icon it asked for.
+                    return m_questions.AskConfirm(
+                        LoadString(message != 0 ? static_cast<uint32_t>(message)
+                                                : kMsgDeletePresetChannel),
+                        style);
+                });
+            return outcome.Accepted();
+        });
+        if (result == CProfileDocument::EEditResult::kRejected) {
             // A refusal names its reason.
-            if (result == 1 && message != 0) {
-                ShowId(message);
+            if (outcome.kind == SRuleOutcome::EKind::kRefused && outcome.messageId != 0) {
+                ShowId(outcome.messageId);
             }
             return;
         }
         RefreshTreeNode(m_channelsNode, channels,
                         root.Child("setting").GetAttributeValue("numberChannels").toInt());
         m_host.ShowPage(CurrentValue());
-        m_host.MarkModified();
         RebuildChannelIcons();
         ComputeEditFlags();
     } catch (CVelmCPSException& error) {
@@ -387,23 +453,16 @@ bool CVelmCPSTreeView::CommitLabelEdit() {
     if (editor == nullptr) {
         return true;
     }
-    QTreeWidgetItem* item = itemFromIndex(m_delegate->EditedIndex());
-    if (item == nullptr) {
-        return true;
-    }
-    if (!Rename(item, editor->text())) {
-        m_renameGuard = false;
-        return false;
-    }
+    const QPersistentModelIndex edited = m_delegate->EditedIndex();
+    const QString text = editor->text();
+    // The editor closes before the rule runs: the message box of a refusal takes the focus,
+    // and an editor still open would end its edit a second time on losing it.
     closeEditor(editor, QAbstractItemDelegate::NoHint);
-    return true;
+    QTreeWidgetItem* item = itemFromIndex(edited);
+    return item == nullptr || Rename(item, text);
 }
 
 void CVelmCPSTreeView::OnEditEnd(const QModelIndex& index, const QString& text) {
-    if (!m_renameGuard) {
-        m_renameGuard = true;
-        return;
-    }
     if (QTreeWidgetItem* item = itemFromIndex(index); item != nullptr) {
         Rename(item, text);
     }
@@ -417,21 +476,19 @@ bool CVelmCPSTreeView::Rename(QTreeWidgetItem* item, const QString& text) {
     }
     const int index = ItemIndex(value);
     try {
-        CDataItem channel = m_document.RootItem().Child("channels").Child(index);
-        int message = 0;
-        int style = 0;
-        int result = channel.SetAttributeValue("name", name, message, 0, style);
-        if (result == 2 && m_questions.AskYesNo(LoadString(static_cast<uint32_t>(message)))) {
-            result = channel.SetAttributeValue("name", name, message, kContextYes, style);
-        }
-        if (result != 0) {
-            if (result == 1 && message != 0) {
-                ShowId(message);
-            }
+        const CDataItem channel = m_document.RootItem().Child("channels").Child(index);
+        // Through the pages' one writer: the rule, its question, its refusal, one step.
+        CValueWriter::SWrite write{channel,
+                                   "name",
+                                   QVariant(name),
+                                   0,
+                                   {},
+                                   StepName(kStrStepRenameChannel, index),
+                                   ChannelRenamedHint(index)};
+        if (!m_writer->Write(write)) {
             return false;
         }
         item->setText(0, ChannelName(channel));
-        m_host.MarkModified();
         m_host.UpdateOtherViews(ChannelRenamedHint(index));
         return true;
     } catch (CVelmCPSException& error) {

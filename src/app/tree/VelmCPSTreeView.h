@@ -1,8 +1,10 @@
 // The navigation tree of a profile window: the radio, its settings pages, the Channels folder
 // with one item per channel, and the scan list and customised tone tables when the profile has
 // them. Selecting an item shows its page; channels are added, deleted and renamed here, every
-// change through the profile's rules (CDataItem). Holds no profile data: it reads the document
-// it was given whenever it needs to. Owned by the profile window.
+// change through the profile's rules (CDataItem) as one edit of the document (an undo step; the
+// rename through the pages' value writer). Holds no profile data: it reads the document it was
+// given whenever it needs to, and builds itself again when the profile is put back whole.
+// Owned by the profile window.
 #pragma once
 
 #include <QTreeWidget>
@@ -14,10 +16,13 @@
 
 #include "app/tree/EditFlags.h"
 #include "app/tree/TreeImageList.h"
+#include "pages/PageContext.h"
 
 class CDataItem;
+class CPageQuestions;
 class CProfileDocument;
 class CTreeItemDelegate;
+class CValueWriter;
 class CVelmCPSException;
 class ITreeHost;
 class IUserQuestions;
@@ -40,6 +45,10 @@ class CVelmCPSTreeView : public QTreeWidget {
     // Set-up: builds every item from the profile, selects the radio and shows its page, then
     // tells (message 511) when a channel frequency lies outside the valid range.
     void Build();
+    // The profile was put back whole (Undo, Redo, a read): every item again from the profile,
+    // the item shown before selected again and its page made anew; a channel that is gone
+    // selects the Channels node. No message 511 here.
+    void Reload();
 
     uint32_t CurrentValue() const;
     static uint32_t ValueOf(const QTreeWidgetItem* item);
@@ -86,6 +95,9 @@ class CVelmCPSTreeView : public QTreeWidget {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Every item from the profile; the radio item. Raises what the profile raises.
+    QTreeWidgetItem* BuildItems();
+    QTreeWidgetItem* FindItem(uint32_t value) const;
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, uint32_t value,
                              int image);
     void SetImage(QTreeWidgetItem* item, int image);
@@ -111,9 +123,10 @@ class CVelmCPSTreeView : public QTreeWidget {
     CTreeItemDelegate* m_delegate = nullptr;
     QTreeWidgetItem* m_channelsNode = nullptr;
     bool m_ready = false;
-    // Cleared when the commit step's rename failed: the end of that edit, which follows, is
-    // then rejected without a second message.
-    bool m_renameGuard = true;
     CEditFlags m_flags;
     MenuRunner m_menuRunner;
+    // The rename's way into the profile: the pages' value writer on a context of the tree.
+    std::unique_ptr<CPageQuestions> m_writerQuestions;
+    SPageContext m_writerContext;
+    std::unique_ptr<CValueWriter> m_writer;
 };

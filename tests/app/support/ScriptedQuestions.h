@@ -16,6 +16,11 @@ class CScriptedQuestions : public IUserQuestions, public CScriptedAnswers {
   public:
     void ShowMessage(const std::string& text) override { Tell(text); }
     bool AskYesNo(const std::string& text) override { return AnswerYesNo(text); }
+    // A rule's question: answered from yesNo, its box style kept in confirmStyles.
+    bool AskConfirm(const std::string& text, int boxStyle) override {
+        confirmStyles.push_back(boxStyle);
+        return AnswerYesNo(text);
+    }
     Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskOpenFile(const std::string& filters) override;
     std::optional<std::string> AskSaveFile(const std::string& proposed,
@@ -23,6 +28,7 @@ class CScriptedQuestions : public IUserQuestions, public CScriptedAnswers {
     bool AskPassword(std::string& entered) override { return AnswerPassword(entered); }
     void SetFileFolder(const std::string& folder) override { fileFolder = folder; }
 
+    std::vector<int> confirmStyles;              // box style of each rule's question
     std::vector<std::string> proposedSaveNames;  // what each save dialog proposed
     std::vector<std::string> fileFilters;        // filters of each file dialog
     std::string fileFolder;                      // where the file dialogs would start
