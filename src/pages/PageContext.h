@@ -9,9 +9,7 @@
 
 #include "model/DataItem.h"
 
-class CInstallation;
 class CProductQueries;
-class CProfileDocument;
 class IPageMessages;
 
 struct SPageContext {
@@ -23,7 +21,3 @@ struct SPageContext {
     IPageMessages* messages = nullptr;
     int currentItem = 0;  // the item (channel, frequency) the tree selected
 };
-
-// A context on document, with the installation's queries and language.
-SPageContext MakePageContext(CProfileDocument& document, const CInstallation& installation,
-                             IPageMessages& messages);

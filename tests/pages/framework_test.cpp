@@ -89,8 +89,7 @@ TEST(PageFramework, FocusedControlsAnnounceTheirHelpTopic) {
             QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
             QCoreApplication::sendEvent(control, &focus);
             std::string expected;
-            fixture.Installation().Queries().GetHelpPageName(test.helpKey, std::to_string(id),
-                                                             expected);
+            fixture.Queries().GetHelpPageName(test.helpKey, std::to_string(id), expected);
             ASSERT_EQ(topics.count(), inputs) << id;
             EXPECT_FALSE(expected.empty()) << id;
             EXPECT_EQ(topics.takeLast().at(0).toString().toStdString(), expected) << id;

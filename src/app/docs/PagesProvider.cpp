@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/docs/InstallationPageContext.h"
 #include "app/docs/LaterVersionPage.h"
 #include "app/shell/ClipboardRules.h"
 #include "app/tree/TreeItemValue.h"
