@@ -19,7 +19,7 @@ QString Box(const CBaseView& page, int id) {
 }
 
 std::unique_ptr<CBaseView> RadioInfoPage(CPageFixture& fixture) {
-    return CreatePage(static_cast<int>(EPageKind::RadioInfo), fixture.Context());
+    return CreatePage(static_cast<int>(PageKind::kRadioInfo), fixture.Context());
 }
 
 }  // namespace

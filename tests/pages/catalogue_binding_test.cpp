@@ -1,0 +1,54 @@
+// The pages' binder and the setting catalogue describe the same settings: every page built so
+// far binds exactly the catalogue's rows of its page key, each to a control of its form, and
+// every kind of the page registry carries the keys the product documents use.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "pages/BaseView.h"
+#include "pages/PageFactory.h"
+#include "pages/PageRegistry.h"
+#include "support/PageFixture.h"
+
+TEST(PageCatalogue, EveryPageBindsTheCataloguesRowsOfItsPageKey) {
+    CPageFixture fixture("WVD51922");
+    int built = 0;
+    for (const SPageKindRow& row : PageKindRows()) {
+        if (row.make == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(row.pageKey);
+        auto page = CreatePage(row.kind, fixture.Context());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Kind(), row.kind);
+        EXPECT_EQ(page->PageKey(), row.pageKey);
+        EXPECT_EQ(page->HelpKey(), row.helpKey);
+        EXPECT_EQ(page->BoundSettings(), SettingsOfPage(row.pageKey));
+        for (const SSetting* setting : page->BoundSettings()) {
+            EXPECT_NE(page->Control(setting->control), nullptr) << setting->control;
+            if (setting->label != 0) {
+                EXPECT_NE(page->Control(setting->label), nullptr) << setting->label;
+            }
+        }
+        ++built;
+    }
+    EXPECT_GE(built, 3);
+}
+
+TEST(PageCatalogue, RegistryHoldsEveryKindOnceWithItsKeys) {
+    std::set<std::string> pageKeys;
+    int kind = 0;
+    for (const SPageKindRow& row : PageKindRows()) {
+        EXPECT_EQ(row.kind, kind++);
+        EXPECT_TRUE(pageKeys.insert(row.pageKey).second) << row.pageKey;
+        EXPECT_NE(std::string(row.helpKey), "");
+        EXPECT_EQ(row.titleId == 0, row.kind == PageKind::kChannel);
+        EXPECT_EQ(FindPageKind(row.kind), &row);
+    }
+    EXPECT_EQ(kind, PageKind::kCount);
+    EXPECT_EQ(FindPageKind(PageKind::kCount), nullptr);
+    // Every page key of the catalogue is a page of the registry.
+    for (const SSetting& setting : SettingCatalogue()) {
+        EXPECT_EQ(pageKeys.count(setting.page), 1u) << setting.page;
+    }
+}
