@@ -14,43 +14,23 @@
 #include "pages/BaseView.h"
 #include "pages/PageContext.h"
 #include "pages/PageFactory.h"
+#include "pages/PageRegistry.h"
 #include "startup/Installation.h"
 
 namespace {
 
-// The tree's text of a kind without a page of its own.
+// The tree's text of a kind without a page of its own: its registry title, a channel's name.
 QString LaterPageTitle(const CPageRequest& request) {
-    uint32_t id = 0;
-    switch (request.kind) {
-        case PageKind::kButtons:
-            id = kMsgTreeButtons;
-            break;
-        case PageKind::kFrequencies:
-            id = kMsgTreeRfFrequency;
-            break;
-        case PageKind::kChannels:
-            id = kMsgTreeChannels;
-            break;
-        case PageKind::kScanList:
-            id = kMsgTreeScanList;
-            break;
-        case PageKind::kCustomizedTsq:
-            id = kMsgTreeCustomizedTsq;
-            break;
-        case PageKind::kCustomizedCsq:
-            id = kMsgTreeCustomizedCsq;
-            break;
-        case PageKind::kChannel:
-            return request.document->RootItem()
-                .Child("channels")
-                .Child(request.index)
-                .GetAttributeValue("name")
-                .toString()
-                .trimmed();
-        default:
-            return {};
+    if (request.kind == PageKind::kChannel) {
+        return request.document->RootItem()
+            .Child("channels")
+            .Child(request.index)
+            .GetAttributeValue("name")
+            .toString()
+            .trimmed();
     }
-    return QString::fromStdString(LoadString(id));
+    const SPageKindRow* row = FindPageKind(request.kind);
+    return row == nullptr ? QString() : QString::fromStdString(LoadString(row->titleId));
 }
 
 }  // namespace
@@ -61,8 +41,8 @@ CPagesProvider::CPagesProvider(CInstallation& installation, IUserQuestions& ques
 CPagesProvider::~CPagesProvider() = default;
 
 bool CPagesProvider::HasEditingPage(int kind) {
-    return kind == PageKind::kRadioInfo || kind == PageKind::kGeneralSettings ||
-           kind == PageKind::kAudioSettings;
+    const SPageKindRow* row = FindPageKind(kind);
+    return row != nullptr && row->make != nullptr;
 }
 
 std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request, QWidget* parent) {
