@@ -47,6 +47,8 @@ class CBaseView : public QScrollArea {
     virtual void InitLayout();
 
     bool IsInitialised() const { return m_initialised; }
+    // What the page was handed: its profile, its messages and the ways back to its window.
+    const SPageContext& PageContext() const { return m_context; }
     EPageKind Kind() const { return m_kind; }
     // The page's keys in the visible-setting document and the help map (page registry).
     const std::string& PageKey() const { return m_pageKey; }

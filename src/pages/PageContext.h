@@ -4,6 +4,7 @@
 // reference must outlive the page.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,6 +12,22 @@
 
 class CProductQueries;
 class IPageMessages;
+
+// What a page asks of the window that shows it. Every member may be empty (a page on its own,
+// in a test); the window sets each one.
+struct SPageWindow {
+    // The page renamed a channel (0-based): the tree shows its new name and the other views
+    // hear of it.
+    std::function<void(int channel)> renameChannel;
+    // A channel was disabled or enabled: the tree redraws its channel icons.
+    std::function<void()> rebuildChannelIcons;
+    // The channels overview's Add: the tree adds a channel and selects it.
+    std::function<void()> addChannel;
+    // A hint for the other views of the profile (0x501: the tree adds a channel).
+    std::function<void(uint32_t hint)> updateViews;
+    // The page took the focus: the tree's Add, Delete and Rename are no longer offered.
+    std::function<void()> clearEditFlags;
+};
 
 struct SPageContext {
     CDataItem root;                      // the profile's root element
@@ -20,4 +37,5 @@ struct SPageContext {
     std::string decimalSeparator = ".";
     IPageMessages* messages = nullptr;
     int currentItem = 0;  // the item (channel, frequency) the tree selected
+    SPageWindow window;
 };

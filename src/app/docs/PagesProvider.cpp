@@ -63,6 +63,12 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     if (request.host.markModified) {
         context->markModified = request.host.markModified;
     }
+    // Every way back to the window, so that none is dropped on the way.
+    context->window.renameChannel = request.host.renameChannel;
+    context->window.rebuildChannelIcons = request.host.rebuildChannelIcons;
+    context->window.addChannel = request.host.addChannel;
+    context->window.updateViews = request.host.updateViews;
+    context->window.clearEditFlags = request.host.clearEditFlags;
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;
