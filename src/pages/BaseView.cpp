@@ -327,7 +327,7 @@ void CBaseView::InitLayout() {
             control->setFont(m_columnTitleFont);
         }
     }
-    ApplyFormTexts(m_form);
+    ApplyFormTexts(*m_form);
     LoadRes();
     LoadData();
 }

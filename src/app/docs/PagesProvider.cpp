@@ -12,6 +12,7 @@
 #include "core/VelmCPSException.h"
 #include "model/ProfileDocument.h"
 #include "pages/BaseView.h"
+#include "pages/FormTexts.h"
 #include "pages/PageContext.h"
 #include "pages/PageFactory.h"
 #include "pages/PageRegistry.h"
@@ -75,8 +76,8 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     }
     // The password boxes keep their own keys, context menu and middle-button paste off the
     // clipboard too, not only the Edit menu's commands.
-    for (const int id : kPasswordControlIds) {
-        if (auto* box = qobject_cast<QLineEdit*>(page->Control(id))) {
+    for (auto* box : page->findChildren<QLineEdit*>()) {
+        if (IsMarkedPasswordBox(box)) {
             GuardPasswordBox(*box);
         }
     }
