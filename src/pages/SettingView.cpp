@@ -1,13 +1,9 @@
 #include "pages/SettingView.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-
-#include <stdexcept>
 
 #include "core/MessageIds.h"
 #include "pages/FormTexts.h"
@@ -126,7 +122,7 @@ const SSetting* CSettingView::FieldSetting(EField field) const {
             return setting;
         }
     }
-    throw std::logic_error("a text field of the general settings page is not in the catalogue");
+    return nullptr;  // the catalogue lacks the field (a test holds it complete)
 }
 
 CDataItem CSettingView::Setting() const {
@@ -211,13 +207,16 @@ void CSettingView::CheckPassword(EField field, QWidget* now) {
 }
 
 bool CSettingView::WritePassword() {
+    const SSetting* setting = FieldSetting(EField::Password);
+    if (setting == nullptr) {
+        return false;
+    }
     m_guard = false;
-    const bool accepted =
-        WriteSetting(*FieldSetting(EField::Password), QVariant(m_ui->passwordEdit->text()), [this] {
-            m_ui->passwordEdit->clear();
-            m_ui->confirmPasswordEdit->clear();
-            FocusAndSelect(EField::Password);
-        });
+    const bool accepted = WriteSetting(*setting, QVariant(m_ui->passwordEdit->text()), [this] {
+        m_ui->passwordEdit->clear();
+        m_ui->confirmPasswordEdit->clear();
+        FocusAndSelect(EField::Password);
+    });
     m_guard = true;
     if (accepted) {
         m_pending[static_cast<size_t>(EField::Password)] = false;
@@ -227,7 +226,11 @@ bool CSettingView::WritePassword() {
 }
 
 bool CSettingView::WritePendingText(EField field) {
-    const SSetting& setting = *FieldSetting(field);
+    const SSetting* found = FieldSetting(field);
+    if (found == nullptr) {
+        return false;
+    }
+    const SSetting& setting = *found;
     const QString typed = Edit(field)->text();
     m_guard = false;
     const bool accepted =
