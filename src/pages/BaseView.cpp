@@ -22,6 +22,7 @@
 #include "pages/PageContext.h"
 #include "pages/PageMessages.h"
 #include "pages/PageRegistry.h"
+#include "pages/SettingValue.h"
 #include "settings/ProductQueries.h"
 
 namespace {
@@ -237,7 +238,7 @@ void CBaseView::LoadControl(int controlId) {
             return;
         }
         if (setting->kind == ESettingKind::List) {
-            const int at = PositionOfValue(*setting, stored.toLongLong());
+            const int at = PositionToShow(*setting, stored);
             position = position < 0 ? at : std::min(position, at);
         } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
             const QSignalBlocker blocker(check);
@@ -262,25 +263,25 @@ void CBaseView::WriteControl(int controlId) {
         if (setting->control != controlId) {
             continue;
         }
-        QVariant value;
+        QVariant state;
         if (auto* combo = qobject_cast<QComboBox*>(control)) {
-            const std::optional<int64_t> chosen = ValueAtPosition(*setting, combo->currentIndex());
-            if (!chosen) {
-                // A position the catalogue does not know is refused as the rule would.
-                if (setting->refusal != 0) {
-                    ShowMessageId(setting->refusal);
-                }
-                LoadControl(controlId);
-                return;
-            }
-            value = QVariant(static_cast<int>(*chosen));
+            state = combo->currentIndex();
         } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
-            value = QVariant(check->isChecked() ? 1 : 0);
+            state = check->isChecked();
         } else {
             continue;
         }
+        const std::optional<QVariant> value = ValueToWrite(*setting, state);
+        if (!value) {
+            // A position the catalogue does not know is refused as the rule would.
+            if (setting->refusal != 0) {
+                ShowMessageId(setting->refusal);
+            }
+            LoadControl(controlId);
+            return;
+        }
         // A refusal restores the whole control before its next setting is written.
-        if (!WriteSetting(*setting, value, [this, controlId] { LoadControl(controlId); })) {
+        if (!WriteSetting(*setting, *value, [this, controlId] { LoadControl(controlId); })) {
             return;
         }
     }

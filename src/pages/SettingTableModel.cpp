@@ -5,6 +5,7 @@
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "pages/PageContext.h"
+#include "pages/SettingValue.h"
 
 CSettingTableModel::CSettingTableModel(SPageContext& context, ERows rows,
                                        std::vector<const SSetting*> columns, QObject* parent)
@@ -76,7 +77,7 @@ QVariant CSettingTableModel::data(const QModelIndex& index, int role) const {
             return {};
         case ESettingKind::List:
             if (setting->source == EChoiceSource::Fixed) {
-                const int position = PositionOfValue(*setting, stored.toLongLong());
+                const int position = PositionToShow(*setting, stored);
                 if (role == Qt::EditRole) {
                     return position;
                 }
@@ -142,36 +143,32 @@ bool CSettingTableModel::setData(const QModelIndex& index, const QVariant& value
         index.row() >= rowCount()) {
         return false;
     }
-    QVariant written;
+    // The control state the cell stands for, as the binder converts it.
+    QVariant state = value;
     if (setting->kind == ESettingKind::Check) {
         if (role != Qt::CheckStateRole) {
             return false;
         }
-        written = QVariant(value.toInt() == Qt::Checked ? 1 : 0);
+        state = value.toInt() == Qt::Checked;
     } else if (role != Qt::EditRole) {
         return false;
-    } else if (setting->kind == ESettingKind::List) {
-        const std::optional<int64_t> chosen = ValueAtPosition(*setting, value.toInt());
-        if (!chosen) {
-            return false;
-        }
-        written = QVariant(static_cast<int>(*chosen));
     } else if (setting->kind == ESettingKind::Number) {
         bool ok = false;
-        const int number = value.toString().trimmed().toInt(&ok);
+        state = value.toString().trimmed().toInt(&ok);
         if (!ok) {
             return false;
         }
-        written = QVariant(number);
-    } else {
-        written = QVariant(value.toString());
+    }
+    const std::optional<QVariant> written = ValueToWrite(*setting, state);
+    if (!written) {
+        return false;
     }
     // The rule may change other cells too (several attributes in one call): the whole row.
     const auto rowChanged = [this, index] {
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     };
     const bool accepted = m_writer.Write(
-        {RowItem(index.row()), setting->attribute, written, setting->refusal, rowChanged});
+        {RowItem(index.row()), setting->attribute, *written, setting->refusal, rowChanged});
     if (accepted) {
         rowChanged();
     }

@@ -5,6 +5,9 @@
 
 #include <set>
 
+#include <QVariant>
+#include <QWidget>
+
 #include "pages/BaseView.h"
 #include "pages/PageFactory.h"
 #include "pages/PageRegistry.h"
@@ -27,7 +30,11 @@ TEST(PageCatalogue, EveryPageBindsTheCataloguesRowsOfItsPageKey) {
         for (const SSetting* setting : page->BoundSettings()) {
             EXPECT_NE(page->Control(setting->control), nullptr) << setting->control;
             if (setting->label != 0) {
-                EXPECT_NE(page->Control(setting->label), nullptr) << setting->label;
+                // The label's text is the one the form shows.
+                const QWidget* label = page->Control(setting->label);
+                ASSERT_NE(label, nullptr) << setting->label;
+                EXPECT_EQ(label->property("stringId").toUInt(), setting->labelText)
+                    << setting->label;
             }
         }
         ++built;
