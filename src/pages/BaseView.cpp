@@ -193,13 +193,16 @@ void CBaseView::HideByCatalogue() {
         return m_writer.Read(limit, attribute).toLongLong();
     };
     for (const SSetting* setting : m_bound) {
-        bool hidden = IsHiddenByLimit(*setting, limitValue);
-        for (const SHideWhen& when : setting->hiddenWhen) {
-            hidden =
-                hidden || (when.test == EHideTest::ControlHidden && !IsControlShown(when.control));
-        }
-        if (hidden) {
+        if (IsHiddenByLimit(*setting, limitValue)) {
             HideControls({setting->label, setting->control});
+        }
+    }
+    // Then what follows another control, once every limit has had its say.
+    for (const SSetting* setting : m_bound) {
+        for (const SHideWhen& when : setting->hiddenWhen) {
+            if (when.test == EHideTest::ControlHidden && !IsControlShown(when.control)) {
+                HideControls({setting->label, setting->control});
+            }
         }
     }
 }
@@ -465,24 +468,6 @@ void CBaseView::ColourAsTitle(QWidget& title) {
     colours.setColor(QPalette::WindowText, Qt::white);
     title.setPalette(colours);
     title.setAutoFillBackground(true);
-}
-
-void CBaseView::ApplyLimitRules(std::span<const SLimitRule> rules) {
-    const CDataItem limit = m_context.root.Child("limit");
-    for (const SLimitRule& rule : rules) {
-        const bool set = m_writer.Read(limit, rule.attribute).toInt() != 0;
-        if (set == rule.hidesWhenSet) {
-            HideControls({rule.label, rule.control});
-        }
-    }
-}
-
-void CBaseView::FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (const uint32_t id : stringIds) {
-        combo->addItem(QString::fromStdString(LoadString(id)));
-    }
 }
 
 void CBaseView::SetListPosition(QComboBox* combo, int position) {

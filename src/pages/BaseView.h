@@ -120,17 +120,6 @@ class CBaseView : public QScrollArea {
     // Hides a label and its control.
     void HideControls(std::initializer_list<int> controlIds);
 
-    // A flag of the profile's limit element that hides a label and its control: when the flag
-    // is set (hidesWhenSet) or when it is clear.
-    struct SLimitRule {
-        const char* attribute;
-        bool hidesWhenSet;
-        int label;
-        int control;
-    };
-    void ApplyLimitRules(std::span<const SLimitRule> rules);
-    // Refills a list with strings of the string table, without signalling.
-    static void FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds);
     // Selects a position, clamped to the list, without signalling.
     static void SetListPosition(QComboBox* combo, int position);
 
