@@ -59,3 +59,32 @@ TEST(PageCatalogue, RegistryHoldsEveryKindOnceWithItsKeys) {
         EXPECT_EQ(pageKeys.count(setting.page), 1u) << setting.page;
     }
 }
+
+// The rule script accepts every value the pages' fixed lists offer, so that no position of a
+// list is refused for a value the catalogue and the script disagree on.
+TEST(PageCatalogue, TheRulesAcceptEveryValueOfTheBuiltPagesLists) {
+    for (const char* page : {"Settings", "AudioSettings"}) {
+        for (const SSetting* setting : SettingsOfPage(page)) {
+            if (setting->kind != ESettingKind::List || setting->source != EChoiceSource::Fixed) {
+                continue;
+            }
+            for (const SChoice& choice : setting->choices) {
+                CPageFixture fixture("WVD51922");
+                CDataItem item = fixture.Document().RootItem().Child(
+                    setting->element == ESettingElement::Limit ? "limit" : "setting");
+                int messageId = 0;
+                int style = 0;
+                int result = item.SetAttributeValue(setting->attribute,
+                                                    QVariant(static_cast<int>(choice.value)),
+                                                    messageId, 0, style);
+                if (result == 2) {
+                    result = item.SetAttributeValue(setting->attribute,
+                                                    QVariant(static_cast<int>(choice.value)),
+                                                    messageId, 6, style);
+                }
+                EXPECT_EQ(result, 0) << page << " " << setting->attribute << "=" << choice.value
+                                     << " refused with " << messageId;
+            }
+        }
+    }
+}
