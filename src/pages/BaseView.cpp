@@ -21,6 +21,8 @@
 #include "pages/FormTexts.h"
 #include "pages/PageContext.h"
 #include "pages/PageMessages.h"
+#include "pages/PageRegistry.h"
+#include "pages/SettingValue.h"
 #include "settings/ProductQueries.h"
 
 namespace {
@@ -71,14 +73,18 @@ int EntryId(const CXmlNode& entry) {
 
 }  // namespace
 
-CBaseView::CBaseView(SPageContext& context, std::span<const SLayoutRow> layout, std::string helpKey,
+CBaseView::CBaseView(SPageContext& context, EPageKind kind, std::span<const SLayoutRow> layout,
                      QWidget* parent)
     : QScrollArea(parent),
       m_context(context),
       m_writer(context),
       m_rows(LayoutRows(layout)),
-      m_helpKey(std::move(helpKey)),
+      m_kind(kind),
       m_form(new QWidget) {
+    if (const SPageKindRow* row = FindPageKind(kind)) {
+        m_pageKey = row->pageKey;
+        m_helpKey = row->helpKey;
+    }
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -120,6 +126,174 @@ void CBaseView::AttachForm() {
         }
     }
     m_form->installEventFilter(this);
+    BindSettings();
+}
+
+void CBaseView::BindSettings() {
+    m_bound.clear();
+    std::set<int> connected;
+    for (const SSetting* setting : SettingsOfPage(m_pageKey)) {
+        QWidget* control = Control(setting->control);
+        auto* combo = qobject_cast<QComboBox*>(control);
+        auto* check = qobject_cast<QAbstractButton*>(control);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        const bool binds =
+            (setting->kind == ESettingKind::List && setting->source == EChoiceSource::Fixed &&
+             combo != nullptr) ||
+            (setting->kind == ESettingKind::Check && check != nullptr) ||
+            ((setting->kind == ESettingKind::Text || setting->kind == ESettingKind::Number) &&
+             edit != nullptr);
+        if (!binds) {
+            continue;
+        }
+        m_bound.push_back(setting);
+        const int id = setting->control;
+        if (!connected.insert(id).second) {
+            continue;  // a control that writes several settings is connected once
+        }
+        if (combo != nullptr) {
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, id] { WriteControl(id); });
+        } else if (check != nullptr) {
+            connect(check, &QAbstractButton::clicked, this, [this, id] { WriteControl(id); });
+        }
+    }
+}
+
+const SSetting* CBaseView::BoundSetting(std::string_view attribute) const {
+    for (const SSetting* setting : m_bound) {
+        if (setting->attribute != nullptr && attribute == setting->attribute) {
+            return setting;
+        }
+    }
+    return nullptr;
+}
+
+CDataItem CBaseView::ItemOf(const SSetting& setting) const {
+    const CDataItem& root = m_context.root;
+    switch (setting.element) {
+        case ESettingElement::Setting:
+            return root.Child("setting");
+        case ESettingElement::Limit:
+            return root.Child("limit");
+        case ESettingElement::Preset:
+            return root.Child("setting").Child(setting.elementIndex);
+        case ESettingElement::Channel:
+            return root.Child("channels").Child(m_context.currentItem);
+        case ESettingElement::Frequency:
+            return root.Child("frequencies").Child(m_context.currentItem);
+        case ESettingElement::Channels:
+            return root.Child("channels");
+    }
+    return root;
+}
+
+void CBaseView::HideByCatalogue() {
+    const CDataItem limit = m_context.root.Child("limit");
+    const auto limitValue = [&](const char* attribute) -> int64_t {
+        return m_writer.Read(limit, attribute).toLongLong();
+    };
+    for (const SSetting* setting : m_bound) {
+        if (IsHiddenByLimit(*setting, limitValue)) {
+            HideControls({setting->label, setting->control});
+        }
+    }
+    // Then what follows another control, once every limit has had its say.
+    for (const SSetting* setting : m_bound) {
+        for (const SHideWhen& when : setting->hiddenWhen) {
+            if (when.test == EHideTest::ControlHidden && !IsControlShown(when.control)) {
+                HideControls({setting->label, setting->control});
+            }
+        }
+    }
+}
+
+void CBaseView::LoadSettings() {
+    m_settingsLoaded = false;
+    std::set<int> loaded;
+    for (const SSetting* setting : m_bound) {
+        if (!loaded.insert(setting->control).second) {
+            continue;
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(Control(setting->control))) {
+            const QSignalBlocker blocker(combo);
+            combo->clear();
+            for (const SChoice& choice : setting->choices) {
+                combo->addItem(QString::fromStdString(LoadString(choice.text)));
+            }
+        }
+        if (IsControlShown(setting->control)) {
+            LoadControl(setting->control);
+        }
+    }
+    m_settingsLoaded = true;
+}
+
+void CBaseView::LoadControl(int controlId) {
+    QWidget* control = Control(controlId);
+    int position = -1;
+    for (const SSetting* setting : m_bound) {
+        if (setting->control != controlId) {
+            continue;
+        }
+        // A program error was shown and leaves the control as it is.
+        const QVariant stored = m_writer.Read(ItemOf(*setting), setting->attribute, {});
+        if (!stored.isValid()) {
+            return;
+        }
+        if (setting->kind == ESettingKind::List) {
+            const int at = PositionToShow(*setting, stored);
+            position = position < 0 ? at : std::min(position, at);
+        } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
+            const QSignalBlocker blocker(check);
+            check->setChecked(stored.toLongLong() != 0);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(stored.typeId() == QMetaType::QString
+                              ? stored.toString()
+                              : QString::number(stored.toLongLong()));
+        }
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo != nullptr && position >= 0) {
+        SetListPosition(combo, position);
+    }
+}
+
+void CBaseView::WriteControl(int controlId) {
+    if (!m_settingsLoaded) {
+        return;
+    }
+    QWidget* control = Control(controlId);
+    for (const SSetting* setting : m_bound) {
+        if (setting->control != controlId) {
+            continue;
+        }
+        QVariant state;
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            state = combo->currentIndex();
+        } else if (auto* check = qobject_cast<QAbstractButton*>(control)) {
+            state = check->isChecked();
+        } else {
+            continue;
+        }
+        const std::optional<QVariant> value = ValueToWrite(*setting, state);
+        if (!value) {
+            // A position the catalogue does not know is refused as the rule would.
+            if (setting->refusal != 0) {
+                ShowMessageId(setting->refusal);
+            }
+            LoadControl(controlId);
+            return;
+        }
+        // A refusal restores the whole control before its next setting is written.
+        if (!WriteSetting(*setting, *value, [this, controlId] { LoadControl(controlId); })) {
+            return;
+        }
+    }
+}
+
+bool CBaseView::WriteSetting(const SSetting& setting, const QVariant& value,
+                             std::function<void()> restore) {
+    return m_writer.Write(
+        {ItemOf(setting), setting.attribute, value, setting.refusal, std::move(restore)});
 }
 
 bool CBaseView::StartUp() {
@@ -157,7 +331,7 @@ void CBaseView::InitLayout() {
             control->setFont(m_columnTitleFont);
         }
     }
-    ApplyFormTexts(m_form);
+    ApplyFormTexts(*m_form);
     LoadRes();
     LoadData();
 }
@@ -294,24 +468,6 @@ void CBaseView::ColourAsTitle(QWidget& title) {
     colours.setColor(QPalette::WindowText, Qt::white);
     title.setPalette(colours);
     title.setAutoFillBackground(true);
-}
-
-void CBaseView::ApplyLimitRules(std::span<const SLimitRule> rules) {
-    const CDataItem limit = m_context.root.Child("limit");
-    for (const SLimitRule& rule : rules) {
-        const bool set = m_writer.Read(limit, rule.attribute).toInt() != 0;
-        if (set == rule.hidesWhenSet) {
-            HideControls({rule.label, rule.control});
-        }
-    }
-}
-
-void CBaseView::FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds) {
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    for (const uint32_t id : stringIds) {
-        combo->addItem(QString::fromStdString(LoadString(id)));
-    }
 }
 
 void CBaseView::SetListPosition(QComboBox* combo, int position) {

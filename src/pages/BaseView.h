@@ -8,12 +8,16 @@
 #include <QFont>
 #include <QScrollArea>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalogue/SettingCatalogue.h"
+#include "pages/PageKinds.h"
 #include "pages/PageLayout.h"
 #include "pages/ValueWriter.h"
 
@@ -43,7 +47,14 @@ class CBaseView : public QScrollArea {
     virtual void InitLayout();
 
     bool IsInitialised() const { return m_initialised; }
+    // What the page was handed: its profile, its messages and the ways back to its window.
+    const SPageContext& PageContext() const { return m_context; }
+    EPageKind Kind() const { return m_kind; }
+    // The page's keys in the visible-setting document and the help map (page registry).
+    const std::string& PageKey() const { return m_pageKey; }
     const std::string& HelpKey() const { return m_helpKey; }
+    // The catalogue settings the page's binder loads and writes, in catalogue order.
+    const std::vector<const SSetting*>& BoundSettings() const { return m_bound; }
     // The form holding the controls, and a control by its identifier (nullptr when none).
     QWidget* Form() const { return m_form; }
     QWidget* Control(int controlId) const;
@@ -72,14 +83,34 @@ class CBaseView : public QScrollArea {
     void HelpTopicRequested(const QString& topic);
 
   protected:
-    // layout: the page's table (ended by a row with control id 0); helpKey: the page's key in
-    // the help map.
-    CBaseView(SPageContext& context, std::span<const SLayoutRow> layout, std::string helpKey,
+    // kind: the page's row of the page registry; layout: the page's table (ended by a row with
+    // control id 0).
+    CBaseView(SPageContext& context, EPageKind kind, std::span<const SLayoutRow> layout,
               QWidget* parent);
 
     // Called by the derived constructor once its form is set up: finds the controls, keeps
-    // their template rectangles, colours the titles and watches the input controls' focus.
+    // their template rectangles, colours the titles, watches the input controls' focus and
+    // binds the catalogue settings of the page to their controls.
     void AttachForm();
+
+    // The binder. Lists and check boxes of bound settings write as soon as they change (list
+    // position to value through the catalogue, a refusal restores the control); text fields
+    // are loaded here and written by the page through WriteSetting when it decides.
+    // Hides the control and label of every bound setting whose catalogue condition holds.
+    void HideByCatalogue();
+    // Fills every shown control of a bound setting from the profile (lists from their
+    // positions' texts first); hidden controls are not read. Writes follow from then on.
+    void LoadSettings();
+    // Fills one control from the profile again (all the settings it writes).
+    void LoadControl(int controlId);
+    // Writes one bound setting's value through the value writer, with the catalogue's refusal
+    // message; restore puts the control back after a refusal (empty: keep what was typed).
+    bool WriteSetting(const SSetting& setting, const QVariant& value,
+                      std::function<void()> restore = {});
+    // The bound setting of an attribute; nullptr when the page binds none.
+    const SSetting* BoundSetting(std::string_view attribute) const;
+    // The element that holds a setting's attribute.
+    CDataItem ItemOf(const SSetting& setting) const;
 
     SPageContext& Context() { return m_context; }
     const SPageContext& Context() const { return m_context; }
@@ -89,17 +120,6 @@ class CBaseView : public QScrollArea {
     // Hides a label and its control.
     void HideControls(std::initializer_list<int> controlIds);
 
-    // A flag of the profile's limit element that hides a label and its control: when the flag
-    // is set (hidesWhenSet) or when it is clear.
-    struct SLimitRule {
-        const char* attribute;
-        bool hidesWhenSet;
-        int label;
-        int control;
-    };
-    void ApplyLimitRules(std::span<const SLimitRule> rules);
-    // Refills a list with strings of the string table, without signalling.
-    static void FillList(QComboBox* combo, std::initializer_list<uint32_t> stringIds);
     // Selects a position, clamped to the list, without signalling.
     static void SetListPosition(QComboBox* combo, int position);
 
@@ -107,6 +127,8 @@ class CBaseView : public QScrollArea {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void BindSettings();
+    void WriteControl(int controlId);
     std::vector<SLayoutItem> LayoutItems() const;
     void Apply(const std::vector<SPageRect>& rects);
     void FocusTitle();
@@ -114,8 +136,12 @@ class CBaseView : public QScrollArea {
     SPageContext& m_context;
     CValueWriter m_writer;
     std::span<const SLayoutRow> m_rows;
+    EPageKind m_kind;
+    std::string m_pageKey;
     std::string m_helpKey;
-    QWidget* m_form = nullptr;  // owned by the scroll area
+    std::vector<const SSetting*> m_bound;
+    bool m_settingsLoaded = false;  // bound controls write only once they were filled
+    QWidget* m_form = nullptr;      // owned by the scroll area
     std::map<int, QWidget*> m_controls;
     std::vector<SPageRect> m_template;  // per layout row, as the form placed it
     std::vector<SPageRect> m_current;   // per layout row, as shown

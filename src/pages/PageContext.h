@@ -4,15 +4,31 @@
 // reference must outlive the page.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "model/DataItem.h"
 #include "model/ProfileDocument.h"
 
-class CInstallation;
 class CProductQueries;
 class IPageMessages;
+
+// What a page asks of the window that shows it. Every member may be empty (a page on its own,
+// in a test); the window sets each one.
+struct SPageWindow {
+    // The page renamed a channel (0-based): the tree shows its new name and the other views
+    // hear of it.
+    std::function<void(int channel)> renameChannel;
+    // A channel was disabled or enabled: the tree redraws its channel icons.
+    std::function<void()> rebuildChannelIcons;
+    // The channels overview's Add: the tree adds a channel and selects it.
+    std::function<void()> addChannel;
+    // A hint for the other views of the profile (0x501: the tree adds a channel).
+    std::function<void(uint32_t hint)> updateViews;
+    // The page took the focus: the tree's Add, Delete and Rename are no longer offered.
+    std::function<void()> clearEditFlags;
+};
 
 struct SPageContext {
     // Runs change as one edit of the profile: CProfileDocument::Edit of the page's document
@@ -28,8 +44,5 @@ struct SPageContext {
     std::string decimalSeparator = ".";
     IPageMessages* messages = nullptr;
     int currentItem = 0;  // the item (channel, frequency) the tree selected
+    SPageWindow window;
 };
-
-// A context on document, with the installation's queries and language.
-SPageContext MakePageContext(CProfileDocument& document, const CInstallation& installation,
-                             IPageMessages& messages);

@@ -1,25 +1,13 @@
 #include "pages/PageFactory.h"
 
-#include "pages/AudioSettingView.h"
-#include "pages/PageKinds.h"
-#include "pages/RadioInfoView.h"
-#include "pages/SettingView.h"
+#include "pages/PageRegistry.h"
 
 std::unique_ptr<CBaseView> CreatePage(int pageKind, SPageContext& context, QWidget* parent) {
-    std::unique_ptr<CBaseView> page;
-    switch (static_cast<EPageKind>(pageKind)) {
-        case EPageKind::RadioInfo:
-            page = std::make_unique<CRadioInfoView>(context, parent);
-            break;
-        case EPageKind::Settings:
-            page = std::make_unique<CSettingView>(context, parent);
-            break;
-        case EPageKind::AudioSettings:
-            page = std::make_unique<CAudioSettingView>(context, parent);
-            break;
-        default:
-            return nullptr;
+    const SPageKindRow* row = FindPageKind(pageKind);
+    if (row == nullptr || row->make == nullptr) {
+        return nullptr;
     }
+    std::unique_ptr<CBaseView> page = row->make(context, parent);
     page->StartUp();
     return page;
 }

@@ -1,26 +1,22 @@
-// The page kinds of the navigation tree's item values (low 16 bits) and the keys each page
-// uses in the visible-setting and help-map documents.
+// The page kinds: the low 16 bits of a navigation-tree item's value, the page the child frame
+// shows for it. The one numbering of the pages; the page registry (PageRegistry.h) says what
+// each kind is.
 #pragma once
 
-enum class EPageKind : int {
-    RadioInfo = 0,
-    Settings = 1,
-    AudioSettings = 2,
-    Buttons = 3,
-    Frequency = 4,
-    Channels = 5,
-    Channel = 6,
-    ScanList = 7,
-    CustomizedTSQ = 8,
-    CustomizedCSQ = 9
+namespace PageKind {
+enum EPageKind : int {
+    kRadioInfo = 0,
+    kGeneralSettings = 1,
+    kAudioSettings = 2,
+    kButtons = 3,
+    kFrequencies = 4,
+    kChannels = 5,
+    kChannel = 6,
+    kScanList = 7,
+    kCustomizedTsq = 8,
+    kCustomizedCsq = 9,
+    kCount = 10
 };
+}  // namespace PageKind
 
-// Page keys of the visible-setting document.
-inline constexpr const char* kRadioInfoPageKey = "RadioProfile";
-inline constexpr const char* kSettingsPageKey = "Settings";
-inline constexpr const char* kAudioSettingsPageKey = "AudioSettings";
-
-// Help keys of the help-map document.
-inline constexpr const char* kRadioInfoHelpKey = "RadioInfo";
-inline constexpr const char* kSettingsHelpKey = "GeneralSettings";
-inline constexpr const char* kAudioSettingsHelpKey = "AudioSettings";
+using EPageKind = PageKind::EPageKind;

@@ -34,7 +34,7 @@ constexpr SLayoutRow kLayout[] = {
 }  // namespace
 
 CRadioInfoView::CRadioInfoView(SPageContext& context, QWidget* parent)
-    : CBaseView(context, kLayout, kRadioInfoHelpKey, parent),
+    : CBaseView(context, PageKind::kRadioInfo, kLayout, parent),
       m_ui(std::make_unique<Ui::RadioInfoForm>()) {
     m_ui->setupUi(Form());
     AttachForm();
@@ -56,7 +56,7 @@ QString CRadioInfoView::RangeText(const CDataItem& limit, const char* low, const
 
 void CRadioInfoView::LoadData() {
     try {
-        ApplyVisibleSetting(kRadioInfoPageKey);
+        ApplyVisibleSetting(PageKey());
         const CDataItem factory = Context().root.Child("factory_setting");
         const CDataItem limit = Context().root.Child("limit");
 

@@ -1,13 +1,12 @@
 #include "pages/SettingView.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include "core/MessageIds.h"
+#include "pages/FormTexts.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"
@@ -58,39 +57,6 @@ constexpr SLayoutRow kLayout[] = {
     {0},
 };
 
-// Messages of the page.
-constexpr uint32_t kMsgPowerUpText = 280;
-constexpr uint32_t kMsgStationId = 491;
-constexpr uint32_t kMsgHangtime = 492;
-constexpr uint32_t kMsgLowBattery = 506;
-
-struct STextField {
-    const char* attribute;
-    bool integer;
-    uint32_t refusal;
-};
-
-// Power-up text, station id, hangtime, low battery.
-constexpr STextField kTextFields[] = {
-    {"powerupString", false, kMsgPowerUpText},
-    {"stationID", false, kMsgStationId},
-    {"rep_hangtime", true, kMsgHangtime},
-    {"low_battery_tx", true, kMsgLowBattery},
-};
-
-int Position(int value) {
-    return value;
-}
-int ZeroOrOne(int value) {
-    return value == 0 ? 0 : 1;
-}
-int TimerValue(int position) {
-    return (position + 1) * 60;
-}
-int TimerPosition(int value) {
-    return value / 60 - 1;
-}
-
 // The leading decimal digits of a text as a number, 0 when there are none.
 int LeadingNumber(const QString& text) {
     int value = 0;
@@ -109,49 +75,12 @@ bool IsShortPassword(const QString& text) {
 
 }  // namespace
 
-struct CSettingView::SChoice {
-    QComboBox* combo;
-    const char* element;
-    const char* attribute;
-    int (*toValue)(int position);
-    int (*toPosition)(int value);
-};
-
-struct CSettingView::SFlag {
-    QCheckBox* check;
-    const char* element;
-    const char* attribute;
-};
-
 CSettingView::CSettingView(SPageContext& context, QWidget* parent)
-    : CBaseView(context, kLayout, kSettingsHelpKey, parent),
+    : CBaseView(context, PageKind::kGeneralSettings, kLayout, parent),
       m_ui(std::make_unique<Ui::SettingForm>()) {
     m_ui->setupUi(Form());
     AttachForm();
 
-    m_choices = {
-        {m_ui->repeaterIdModeCombo, "setting", "rep_id_mode", Position, Position},
-        {m_ui->batteryAlertCombo, "setting", "onbatt_alert", Position, Position},
-        {m_ui->timeoutTimerCombo, "setting", "timeoutTimer", TimerValue, TimerPosition},
-        {m_ui->reverseBurstCombo, "setting", "reverseBurst", Position, ZeroOrOne},
-        {m_ui->batteryTypeCombo, "setting", "batteryType", Position, ZeroOrOne},
-    };
-    m_flags = {
-        {m_ui->disableLedCheck, "setting", "disableLED"},
-        {m_ui->disableRestoreDefaultCheck, "setting", "disableRestoreFactoryDefault"},
-        {m_ui->programmingModeCheck, "limit", "programming_mode_enabled"},
-        {m_ui->disableBatterySaveCheck, "setting", "disableBatterySave"},
-        {m_ui->courtesyBeepCheck, "setting", "courtesy_over"},
-    };
-    for (const SChoice& choice : m_choices) {
-        connect(choice.combo, &QComboBox::currentIndexChanged, this,
-                [this, &choice] { WriteChoice(choice); });
-    }
-    for (const SFlag& flag : m_flags) {
-        connect(flag.check, &QCheckBox::clicked, this, [this, &flag] { WriteFlag(flag); });
-    }
-    connect(m_ui->backLightCombo, &QComboBox::currentIndexChanged, this,
-            [this] { WriteBackLight(); });
     for (int field = 0; field < 6; ++field) {
         connect(Edit(static_cast<EField>(field)), &QLineEdit::textEdited, this,
                 [this, field] { OnTextEdited(static_cast<EField>(field)); });
@@ -190,117 +119,30 @@ QLineEdit* CSettingView::Edit(EField field) const {
     return nullptr;
 }
 
+const SSetting* CSettingView::FieldSetting(EField field) const {
+    const int id = ControlIdOf(Edit(field == EField::Confirm ? EField::Password : field));
+    for (const SSetting* setting : BoundSettings()) {
+        if (setting->control == id) {
+            return setting;
+        }
+    }
+    return nullptr;  // the catalogue lacks the field (a test holds it complete)
+}
+
 CDataItem CSettingView::Setting() const {
     return Context().root.Child("setting");
 }
 
-void CSettingView::LoadRes() {
-    FillList(m_ui->repeaterIdModeCombo, {414, 493, 494, 495});
-    FillList(m_ui->backLightCombo, {214, 215, 216});
-    FillList(m_ui->batteryAlertCombo, {414, 496, 497, 498, 499});
-    FillList(m_ui->timeoutTimerCombo, {217, 218, 219});
-    FillList(m_ui->reverseBurstCombo, {224, 225});
-    FillList(m_ui->batteryTypeCombo, {226, 227});
-}
-
-void CSettingView::ApplyHidingRules() {
-    static constexpr SLimitRule kRules[] = {
-        {"disable_time_out_timer", true, 1016, 1026},
-        {"factory_reset_disable", true, 1055, 1039},
-        {"enable_reverse_burst", false, 1018, 1028},
-        {"disable_battery_save_feature", true, 1024, 1040},
-        {"disable_busy_led_mode", true, 1053, 1037},
-    };
-    ApplyLimitRules(kRules);
-}
-
 void CSettingView::LoadData() {
     m_loaded = false;
-    ApplyHidingRules();
-    ApplyVisibleSetting(kSettingsPageKey);
-    LoadTexts();
-    for (const SChoice& choice : m_choices) {
-        if (!choice.combo->isHidden()) {
-            LoadChoice(choice);
-        }
-    }
-    for (const SFlag& flag : m_flags) {
-        if (!flag.check->isHidden()) {
-            LoadFlag(flag);
-        }
-    }
-    if (!m_ui->backLightCombo->isHidden()) {
-        LoadBackLight();
+    HideByCatalogue();
+    ApplyVisibleSetting(PageKey());
+    LoadSettings();
+    if (!m_ui->confirmPasswordEdit->isHidden()) {
+        m_ui->confirmPasswordEdit->setText(Writer().Read(Setting(), "password").toString());
     }
     m_pending.fill(false);
     m_loaded = true;
-}
-
-void CSettingView::LoadTexts() {
-    const CDataItem setting = Setting();
-    auto load = [&](EField field, const char* attribute) {
-        QLineEdit* edit = Edit(field);
-        if (!edit->isHidden()) {
-            const QVariant value = Writer().Read(setting, attribute);
-            edit->setText(value.typeId() == QMetaType::QString ? value.toString()
-                                                               : QString::number(value.toInt()));
-        }
-    };
-    load(EField::Password, "password");
-    load(EField::Confirm, "password");
-    for (size_t index = 0; index < std::size(kTextFields); ++index) {
-        load(static_cast<EField>(index + 2), kTextFields[index].attribute);
-    }
-}
-
-void CSettingView::LoadChoice(const SChoice& choice) {
-    const CDataItem element = Context().root.Child(choice.element);
-    SetListPosition(choice.combo,
-                    choice.toPosition(Writer().Read(element, choice.attribute).toInt()));
-}
-
-void CSettingView::WriteChoice(const SChoice& choice) {
-    if (!m_loaded) {
-        return;
-    }
-    Writer().Write({Context().root.Child(choice.element), choice.attribute,
-                    QVariant(choice.toValue(choice.combo->currentIndex())), kMsgInvalidValue,
-                    [this, &choice] { LoadChoice(choice); }});
-}
-
-void CSettingView::LoadFlag(const SFlag& flag) {
-    const CDataItem element = Context().root.Child(flag.element);
-    const QSignalBlocker blocker(flag.check);
-    flag.check->setChecked(Writer().Read(element, flag.attribute).toInt() != 0);
-}
-
-void CSettingView::WriteFlag(const SFlag& flag) {
-    if (!m_loaded) {
-        return;
-    }
-    Writer().Write({Context().root.Child(flag.element), flag.attribute,
-                    QVariant(flag.check->isChecked() ? 1 : 0), kMsgInvalidValue,
-                    [this, &flag] { LoadFlag(flag); }});
-}
-
-void CSettingView::LoadBackLight() {
-    const CDataItem setting = Setting();
-    const bool enabled = Writer().Read(setting, "backlight_enabled").toInt() != 0;
-    SetListPosition(m_ui->backLightCombo,
-                    enabled ? Writer().Read(setting, "backlight_timeout").toInt() / 5 : 0);
-}
-
-void CSettingView::WriteBackLight() {
-    if (!m_loaded) {
-        return;
-    }
-    const int position = m_ui->backLightCombo->currentIndex();
-    auto restore = [this] { LoadBackLight(); };
-    if (Writer().Write({Setting(), "backlight_enabled", QVariant(position != 0 ? 1 : 0),
-                        kMsgInvalidValue, restore})) {
-        Writer().Write(
-            {Setting(), "backlight_timeout", QVariant(position * 5), kMsgInvalidValue, restore});
-    }
 }
 
 void CSettingView::OnTextEdited(EField field) {
@@ -367,14 +209,16 @@ void CSettingView::CheckPassword(EField field, QWidget* now) {
 }
 
 bool CSettingView::WritePassword() {
+    const SSetting* setting = FieldSetting(EField::Password);
+    if (setting == nullptr) {
+        return false;
+    }
     m_guard = false;
-    const bool accepted =
-        Writer().Write({Setting(), "password", QVariant(m_ui->passwordEdit->text()),
-                        kMsgInvalidValueSetting, [this] {
-                            m_ui->passwordEdit->clear();
-                            m_ui->confirmPasswordEdit->clear();
-                            FocusAndSelect(EField::Password);
-                        }});
+    const bool accepted = WriteSetting(*setting, QVariant(m_ui->passwordEdit->text()), [this] {
+        m_ui->passwordEdit->clear();
+        m_ui->confirmPasswordEdit->clear();
+        FocusAndSelect(EField::Password);
+    });
     m_guard = true;
     if (accepted) {
         m_pending[static_cast<size_t>(EField::Password)] = false;
@@ -384,15 +228,16 @@ bool CSettingView::WritePassword() {
 }
 
 bool CSettingView::WritePendingText(EField field) {
-    const STextField& text = kTextFields[static_cast<size_t>(field) - 2];
+    const SSetting* found = FieldSetting(field);
+    if (found == nullptr) {
+        return false;
+    }
+    const SSetting& setting = *found;
     const QString typed = Edit(field)->text();
     m_guard = false;
     const bool accepted =
-        Writer().Write({Setting(),
-                        text.attribute,
-                        text.integer ? QVariant(LeadingNumber(typed)) : QVariant(typed),
-                        text.refusal,
-                        {}});
+        WriteSetting(setting, setting.kind == ESettingKind::Number ? QVariant(LeadingNumber(typed))
+                                                                   : QVariant(typed));
     m_guard = true;
     if (accepted) {
         m_pending[static_cast<size_t>(field)] = false;

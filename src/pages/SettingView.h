@@ -33,8 +33,8 @@ class CSettingView : public CBaseView {
     bool CommitPendingEdit() override;
     // Selects the text field remembered after the last refusal.
     void SelectEditField() override;
-    void LoadRes() override;
-    // Hiding rules of the limits, the visible settings, then the values of the shown controls.
+    // Hiding rules of the catalogue, the visible settings, then the values of the shown
+    // controls (the base's binder; lists and check boxes write through it).
     void LoadData() override;
 
     static std::span<const SLayoutRow> LayoutTable();
@@ -44,20 +44,10 @@ class CSettingView : public CBaseView {
     bool IsPending(EField field) const { return m_pending[static_cast<size_t>(field)]; }
 
   private:
-    struct SChoice;
-    struct SFlag;
-
     QLineEdit* Edit(EField field) const;
+    // The catalogue setting a text field writes (the confirmation box: the password's).
+    const SSetting* FieldSetting(EField field) const;
     CDataItem Setting() const;
-
-    void ApplyHidingRules();
-    void LoadChoice(const SChoice& choice);
-    void WriteChoice(const SChoice& choice);
-    void LoadFlag(const SFlag& flag);
-    void WriteFlag(const SFlag& flag);
-    void LoadBackLight();
-    void WriteBackLight();
-    void LoadTexts();
 
     void OnTextEdited(EField field);
     void OnFocusChanged(QWidget* old, QWidget* now);
@@ -72,8 +62,6 @@ class CSettingView : public CBaseView {
     bool IsOnPage(const QWidget* widget) const;
 
     std::unique_ptr<Ui::SettingForm> m_ui;
-    std::vector<SChoice> m_choices;
-    std::vector<SFlag> m_flags;
     std::array<bool, 6> m_pending{};
     bool m_loaded = false;
     bool m_guard = true;  // password checks may show messages

@@ -1,5 +1,5 @@
-// Control identifiers of the general settings page that other parts of the program need: the
-// two password boxes, whose text must never reach the clipboard.
+// Control identifiers of the general settings page's two password boxes (its form marks them
+// with the "passwordBox" property, which keeps their text off the clipboard).
 #pragma once
 
 inline constexpr int kSettingPasswordEditId = 1059;

@@ -181,7 +181,7 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
     QApplication::clipboard()->setText(QStringLiteral("1234"));
     struct SCase {
         const char* name;
-        int controlId;  // 0: none
+        int controlId;  // 0: none; -1: none, marked as a password box
         bool readOnly;
         QLineEdit::EchoMode echo;
         bool copy;
@@ -193,15 +193,17 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
              {"plain edit", 0, false, kShown, true, true, true},
              {"other control", 1010, false, kShown, true, true, true},
              {"read-only edit", 0, true, kShown, true, false, false},
-             {"codeplug password", kSettingPasswordEditId, false, kShown, false, false, false},
-             {"second password", kSettingConfirmPasswordEditId, false, kShown, false, false, false},
+             // A box the form marks, whatever it shows and whatever its id.
+             {"marked password box", -1, false, kShown, false, false, false},
              {"password prompt", 1016, false, QLineEdit::Password, false, false, false},
              {"hidden until edited", 0, false, QLineEdit::PasswordEchoOnEdit, false, false, false},
          }) {
         SCOPED_TRACE(c.name);
         QLineEdit edit(QStringLiteral("4321"));
-        if (c.controlId != 0) {
+        if (c.controlId > 0) {
             edit.setProperty("controlId", c.controlId);
+        } else if (c.controlId < 0) {
+            edit.setProperty("passwordBox", true);
         }
         edit.setReadOnly(c.readOnly);
         edit.setEchoMode(c.echo);
@@ -215,7 +217,7 @@ TEST(ClipboardRules, PasswordBoxesNeverTouchTheClipboard) {
     QPlainTextEdit notes(QStringLiteral("two\nlines"));
     // The dealer dialog's contact box shares a control id with a password box of the general
     // settings page; it is no password box.
-    notes.setProperty("controlId", kSettingConfirmPasswordEditId);
+    notes.setProperty("controlId", 1002);
     notes.selectAll();
     EXPECT_TRUE(CanCopy(&notes));
     CutSelection(&notes);

@@ -1,13 +1,14 @@
 // Every attribute that a visible control of a page edits reaches the file and the radio: on a
-// profile made from each template, each such control (productdata/pages/ControlAttributes.txt,
-// visibility from VisibleSetting.stv) writes a new value through its rule hook; the profile is
+// profile made from each template, each such control (the setting catalogue, visibility from
+// VisibleSetting.stv) writes a new value through its rule hook; the profile is
 // saved, opened again through the profile check, written to a simulated radio of its model and
 // read back. Every edited value must come back from the file and from the radio.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <map>
+#include <string>
 
+#include "catalogue/SettingCatalogue.h"
 #include "codeplug/DataAdaptor.h"
 #include "core/XmlDocument.h"
 #include "model/ProfileChecks.h"
@@ -21,43 +22,85 @@ constexpr int kMsgFrequencyAlreadyListed = 385;
 constexpr int kMsgWideOnNarrowFrequency = 535;
 
 struct SControlRow {
+    const SSetting* setting;
     std::string page;
     std::string control;
     std::string element;
     std::string attribute;
     std::vector<std::string> values;
-    std::vector<std::string> hidden;
 };
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    if (text == "-") {
-        return parts;
+// Values to type into a text field or to pick from a list the profile fills, by attribute or
+// by where the list comes from. Every other list offers the catalogue's values.
+std::vector<std::string> SampleValues(const SSetting& setting) {
+    static const std::map<std::string, std::vector<std::string>> kTyped = {
+        {"password", {"4321", "1234"}},
+        {"powerupString", {"HELLO", "WELCOME"}},
+        {"stationID", {"KAB1234", "WXY9"}},
+        {"rep_hangtime", {"0", "5", "10"}},
+        {"low_battery_tx", {"0", "10", "20"}},
+        {"name", {"EDIT1", "EDIT2"}},
+        {"freq", {"151880000", "151940000"}},
+        // A selectable bandwidth first: a fixed narrow row refuses the compander change after.
+        {"bandwidth", {"2", "3", "0", "1"}},
+    };
+    const std::string attribute = setting.attribute != nullptr ? setting.attribute : "";
+    if (const auto found = kTyped.find(attribute); found != kTyped.end()) {
+        return found->second;
     }
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, ',');) {
-        parts.push_back(part);
+    if (attribute.starts_with("TSQcode")) {
+        // Tone words in tenths of a hertz; digital codes as the numbers their octal digits spell.
+        return std::stoi(attribute.substr(7)) < 214 ? std::vector<std::string>{"700", "800"}
+                                                    : std::vector<std::string>{"83", "100"};
     }
-    return parts;
+    switch (setting.source) {
+        case EChoiceSource::FrequencyRows:
+            return {"0", "1", "2", "3", "4", "5", "6", "7"};
+        case EChoiceSource::ToneCodes:
+            return {"0", "1", "5", "39"};
+        case EChoiceSource::ButtonFunctions:
+            return {"0", "3", "4", "5", "7", "8", "9", "10", "11", "12"};
+        case EChoiceSource::Channels:
+            return {"0", "1", "2", "3", "4"};
+        case EChoiceSource::CallTones:
+            return {"0", "1", "2", "3", "4", "5"};
+        case EChoiceSource::Fixed:
+            break;
+    }
+    if (setting.kind == ESettingKind::Check) {
+        return {"0", "1"};
+    }
+    std::vector<std::string> values;
+    for (const SChoice& choice : setting.choices) {
+        values.push_back(std::to_string(choice.value));
+    }
+    return values;
+}
+
+std::string ElementName(const SSetting& setting) {
+    switch (setting.element) {
+        case ESettingElement::Setting:
+            return "setting";
+        case ESettingElement::Limit:
+            return "limit";
+        case ESettingElement::Preset:
+            return setting.elementIndex == 0 ? "preset0" : "preset1";
+        case ESettingElement::Channel:
+            return "channel";
+        case ESettingElement::Frequency:
+            return "frequency";
+        case ESettingElement::Channels:
+            return "channels";
+    }
+    return "";
 }
 
 std::vector<SControlRow> ReadControlTable() {
-    std::ifstream in(ProductDataDir() + "/pages/ControlAttributes.txt");
-    EXPECT_TRUE(in.good());
     std::vector<SControlRow> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::stringstream fields(line);
-        SControlRow row;
-        std::string values;
-        std::string hidden;
-        fields >> row.page >> row.control >> row.element >> row.attribute >> values >> hidden;
-        EXPECT_FALSE(hidden.empty()) << "short row: " << line;
-        row.values = Split(values);
-        row.hidden = Split(hidden);
-        rows.push_back(row);
+    for (const SSetting& setting : SettingCatalogue()) {
+        rows.push_back(
+            {&setting, setting.page, std::to_string(setting.control), ElementName(setting),
+             setting.attribute != nullptr ? setting.attribute : "-", SampleValues(setting)});
     }
     return rows;
 }
@@ -155,26 +198,24 @@ std::vector<std::string> Differences(const std::vector<SWalked>& walked,
 bool IsHiddenByPage(const SControlRow& row, const std::vector<SControlRow>& table,
                     const CXmlDocument& visible, CDataItem& root, bool display) {
     const CDataItem limit = root.Child("limit");
-    for (const std::string& condition : row.hidden) {
-        if (condition.starts_with("hidden:")) {
-            const std::string other = condition.substr(7);
-            if (!IsListedVisible(visible, row.page, other, display)) {
-                return true;
-            }
-            for (const SControlRow& r : table) {
-                if (r.page == row.page && r.control == other &&
-                    IsHiddenByPage(r, table, visible, root, display)) {
-                    return true;
-                }
-            }
+    if (IsHiddenByLimit(*row.setting, [&](const char* name) {
+            return limit.GetAttributeValue(name).toLongLong();
+        })) {
+        return true;
+    }
+    for (const SHideWhen& when : row.setting->hiddenWhen) {
+        if (when.test != EHideTest::ControlHidden) {
             continue;
         }
-        const size_t op = condition.find_first_of("=<");
-        const std::string name = condition.substr(6, op - 6);  // after "limit."
-        const long long bound = std::stoll(condition.substr(op + 1));
-        const long long value = limit.GetAttributeValue(name).toLongLong();
-        if (condition[op] == '=' ? value == bound : value < bound) {
+        const std::string other = std::to_string(when.control);
+        if (!IsListedVisible(visible, row.page, other, display)) {
             return true;
+        }
+        for (const SControlRow& r : table) {
+            if (r.page == row.page && r.control == other &&
+                IsHiddenByPage(r, table, visible, root, display)) {
+                return true;
+            }
         }
     }
     return false;

@@ -16,7 +16,7 @@
 namespace {
 
 std::unique_ptr<CBaseView> AudioPage(CPageFixture& fixture) {
-    return CreatePage(static_cast<int>(EPageKind::AudioSettings), fixture.Context());
+    return CreatePage(static_cast<int>(PageKind::kAudioSettings), fixture.Context());
 }
 
 QComboBox* List(const CBaseView& page, int id) {
@@ -131,16 +131,5 @@ TEST(AudioSettingView, LimitsHideTheirRowsAndTheRowsBelowMoveUp) {
         } else {
             EXPECT_EQ(page->GetCtrlRect(1018).top, full->GetCtrlRect(1018).top - pitch);
         }
-    }
-}
-
-TEST(AudioSettingView, LanguageMapping) {
-    for (const auto& [value, position] :
-         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {7, 3}, {5, 0}, {-1, 0}}) {
-        EXPECT_EQ(CAudioSettingView::LanguagePosition(value), position) << value;
-    }
-    for (const auto& [position, value] :
-         std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 7}}) {
-        EXPECT_EQ(CAudioSettingView::LanguageValue(position), value) << position;
     }
 }

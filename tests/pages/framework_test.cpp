@@ -25,9 +25,9 @@ struct SPageCase {
 };
 
 const SPageCase kPages[] = {
-    {EPageKind::RadioInfo, 1013, "RadioInfo"},
-    {EPageKind::Settings, 1048, "GeneralSettings"},
-    {EPageKind::AudioSettings, 1019, "AudioSettings"},
+    {PageKind::kRadioInfo, 1013, "RadioInfo"},
+    {PageKind::kGeneralSettings, 1048, "GeneralSettings"},
+    {PageKind::kAudioSettings, 1019, "AudioSettings"},
 };
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST(PageFramework, TitlesAreColouredAndBold) {
         EXPECT_EQ(title->font().pixelSize(), 12 * page->logicalDpiY() / 72);
     }
     CPageFixture fixture("WVD51922");
-    auto settings = CreatePage(static_cast<int>(EPageKind::Settings), fixture.Context());
+    auto settings = CreatePage(static_cast<int>(PageKind::kGeneralSettings), fixture.Context());
     EXPECT_EQ(settings->Control(1049)->font().weight(), QFont::DemiBold);
     EXPECT_EQ(settings->Control(1049)->font().pixelSize(), 12 * settings->logicalDpiY() / 80);
 }
@@ -89,8 +89,7 @@ TEST(PageFramework, FocusedControlsAnnounceTheirHelpTopic) {
             QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
             QCoreApplication::sendEvent(control, &focus);
             std::string expected;
-            fixture.Installation().Queries().GetHelpPageName(test.helpKey, std::to_string(id),
-                                                             expected);
+            fixture.Queries().GetHelpPageName(test.helpKey, std::to_string(id), expected);
             ASSERT_EQ(topics.count(), inputs) << id;
             EXPECT_FALSE(expected.empty()) << id;
             EXPECT_EQ(topics.takeLast().at(0).toString().toStdString(), expected) << id;
@@ -104,7 +103,7 @@ TEST(PageFramework, FocusedControlsAnnounceTheirHelpTopic) {
 
 TEST(PageFramework, TitleFollowsThePageWidth) {
     CPageFixture fixture("WVD51922");
-    auto page = CreatePage(static_cast<int>(EPageKind::AudioSettings), fixture.Context());
+    auto page = CreatePage(static_cast<int>(PageKind::kAudioSettings), fixture.Context());
     ShowActive(*page, 900, 400);
     const int viewport = page->viewport()->width();
     EXPECT_EQ(page->GetCtrlRect(1019), (SPageRect{15, 15, viewport - 15, 43}));

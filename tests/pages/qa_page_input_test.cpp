@@ -33,9 +33,9 @@ TEST(QaPageInput, TheWheelOverAListWithoutFocusScrollsThePageAndKeepsTheValue) {
         const char* attribute;
     };
     const SCase cases[] = {
-        {EPageKind::AudioSettings, 1028, "ivol_level"},
-        {EPageKind::AudioSettings, 1025, "microphoneGain"},
-        {EPageKind::Settings, 1026, "timeoutTimer"},
+        {PageKind::kAudioSettings, 1028, "ivol_level"},
+        {PageKind::kAudioSettings, 1025, "microphoneGain"},
+        {PageKind::kGeneralSettings, 1026, "timeoutTimer"},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.attribute);
@@ -65,7 +65,7 @@ TEST(QaPageInput, TheWheelOverAListWithoutFocusScrollsThePageAndKeepsTheValue) {
 
 TEST(QaPageInput, AFocusedListTakesTheWheel) {
     CPageFixture fixture("WVD51922");
-    auto page = CreatePage(static_cast<int>(EPageKind::AudioSettings), fixture.Context());
+    auto page = CreatePage(static_cast<int>(PageKind::kAudioSettings), fixture.Context());
     ASSERT_NE(page, nullptr);
     ShowActive(*page);
     auto* list = qobject_cast<QComboBox*>(page->Control(1025));

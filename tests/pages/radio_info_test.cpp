@@ -19,7 +19,7 @@ QString Box(const CBaseView& page, int id) {
 }
 
 std::unique_ptr<CBaseView> RadioInfoPage(CPageFixture& fixture) {
-    return CreatePage(static_cast<int>(EPageKind::RadioInfo), fixture.Context());
+    return CreatePage(static_cast<int>(PageKind::kRadioInfo), fixture.Context());
 }
 
 }  // namespace
@@ -91,8 +91,7 @@ class CCustomVisibility {
               "<VisibleSetting xmlns=\"urn:trevant:velm:profile:1\"><NorthAmerica><RadioProfile>" +
                   radioProfileEntries + "</RadioProfile></NorthAmerica></VisibleSetting>",
               "test")),
-          m_queries(fixture.Installation().Documents().Region(), m_document,
-                    fixture.Installation().Documents().HelpMap()) {
+          m_queries(fixture.Documents().Region(), m_document, fixture.Documents().HelpMap()) {
         fixture.Context().queries = &m_queries;
     }
 

@@ -24,7 +24,7 @@ constexpr int kHangtime = 1005;
 constexpr int kLowBattery = 1006;
 
 std::unique_ptr<CSettingView> SettingsPage(CPageFixture& fixture) {
-    auto page = CreatePage(static_cast<int>(EPageKind::Settings), fixture.Context());
+    auto page = CreatePage(static_cast<int>(PageKind::kGeneralSettings), fixture.Context());
     return std::unique_ptr<CSettingView>(static_cast<CSettingView*>(page.release()));
 }
 

@@ -41,6 +41,7 @@
 #include "core/MessageSink.h"
 #include "core/StringTable.h"
 #include "pages/BaseView.h"
+#include "pages/PageRegistry.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -251,30 +252,59 @@ QWidget* HelpPane(SContext& context) {
     return frame;
 }
 
-const std::vector<SScreenshot> kScreenshots = {
-    {"main-window", [](SContext& context) -> QWidget* { return MainWindow(context); }},
-    {"main-window-profile",
-     [](SContext& context) -> QWidget* {
-         return MainWindowWithProfile(context, "WVD51922", PageKind::kRadioInfo, true);
-     }},
-    PageShot("page-radio-info-display", "WVD51922", PageKind::kRadioInfo),
-    PageShot("page-general-settings-display", "WVD51922", PageKind::kGeneralSettings),
-    PageShot("page-audio-settings-display", "WVD51922", PageKind::kAudioSettings),
-    PageShot("page-radio-info-nondisplay", "WTR20822", PageKind::kRadioInfo),
-    PageShot("page-general-settings-nondisplay", "WTR20822", PageKind::kGeneralSettings),
-    PageShot("page-audio-settings-nondisplay", "WTR20822", PageKind::kAudioSettings),
-    PageShot("page-later-version", "WVD51922", PageKind::kButtons),
-    {"help-pane", HelpPane},
-    {"help-window", HelpWindow},
-    {"help-topic", HelpTopic},
-    {"icons", IconSheet},
-    {"splash", Splash},
-    {"new-profile", NewProfile},
-    {"password", Password},
-    {"dealer-information", DealerInformation},
-    {"about", About},
-    {"progress", Progress},
-};
+// Every page of the page registry, on a display and a non-display model ("page-<page key>-
+// display"), and the page of the first kind still to come.
+std::vector<SScreenshot> PageShots() {
+    static std::vector<std::string> names;  // the shots keep pointers to their names
+    names.reserve(2 * PageKindRows().size() + 1);
+    std::vector<SScreenshot> shots;
+    bool laterShown = false;
+    for (const SPageKindRow& row : PageKindRows()) {
+        if (row.make == nullptr) {
+            if (!laterShown && row.titleId != 0) {
+                names.emplace_back("page-later-version");
+                shots.push_back(PageShot(names.back().c_str(), "WVD51922", row.kind));
+                laterShown = true;
+            }
+            continue;
+        }
+        for (const auto& [model, radio] :
+             {std::pair{"WVD51922", "display"}, std::pair{"WTR20822", "nondisplay"}}) {
+            names.push_back(QString::fromLatin1(row.pageKey).toLower().toStdString() + "-" + radio);
+            names.back().insert(0, "page-");
+            shots.push_back(PageShot(names.back().c_str(), model, row.kind));
+        }
+    }
+    return shots;
+}
+
+std::vector<SScreenshot> Screenshots() {
+    std::vector<SScreenshot> shots = {
+        {"main-window", [](SContext& context) -> QWidget* { return MainWindow(context); }},
+        {"main-window-profile",
+         [](SContext& context) -> QWidget* {
+             return MainWindowWithProfile(context, "WVD51922", PageKind::kRadioInfo, true);
+         }},
+    };
+    for (SScreenshot& shot : PageShots()) {
+        shots.push_back(std::move(shot));
+    }
+    for (SScreenshot& shot : std::vector<SScreenshot>{
+             {"help-pane", HelpPane},
+             {"help-window", HelpWindow},
+             {"help-topic", HelpTopic},
+             {"icons", IconSheet},
+             {"splash", Splash},
+             {"new-profile", NewProfile},
+             {"password", Password},
+             {"dealer-information", DealerInformation},
+             {"about", About},
+             {"progress", Progress},
+         }) {
+        shots.push_back(std::move(shot));
+    }
+    return shots;
+}
 
 void Settle() {
     QElapsedTimer timer;
@@ -301,7 +331,7 @@ int main(int argc, char** argv) {
     SContext context{installation, questions};
     QDir().mkpath(folder);
     int failures = 0;
-    for (const SScreenshot& shot : kScreenshots) {
+    for (const SScreenshot& shot : Screenshots()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(shot.name))) {
             continue;
         }

@@ -3,9 +3,9 @@
 #include "app/AppStringIds.h"
 #include "app/AppTitle.h"
 #include "app/AppVersion.h"
-#include "app/dialogs/FormTexts.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
+#include "pages/FormTexts.h"
 #include "ui_AboutDlg.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AboutDlg>()) {

@@ -3,8 +3,8 @@
 #include <QRegularExpressionValidator>
 
 #include "app/AppTitle.h"
-#include "app/dialogs/FormTexts.h"
 #include "app/shell/ClipboardRules.h"
+#include "pages/FormTexts.h"
 #include "ui_AskPwdDlg.h"
 
 CAskPwdDlg::CAskPwdDlg(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::AskPwdDlg>()) {

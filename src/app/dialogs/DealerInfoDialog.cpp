@@ -1,9 +1,9 @@
 #include "app/dialogs/DealerInfoDialog.h"
 
 #include "app/UserQuestions.h"
-#include "app/dialogs/FormTexts.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "pages/FormTexts.h"
 #include "startup/Installation.h"
 #include "ui_DealerInfoDialog.h"
 

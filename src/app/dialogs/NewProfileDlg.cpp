@@ -1,10 +1,10 @@
 #include "app/dialogs/NewProfileDlg.h"
 
 #include "app/UserQuestions.h"
-#include "app/dialogs/FormTexts.h"
 #include "app/dialogs/ProfileTemplates.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "pages/FormTexts.h"
 #include "ui_NewProfileDlg.h"
 
 CNewProfileDlg::CNewProfileDlg(const std::vector<std::string>& templateNames,

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/docs/InstallationPageContext.h"
 #include "app/docs/LaterVersionPage.h"
 #include "app/shell/ClipboardRules.h"
 #include "app/tree/TreeItemValue.h"
@@ -11,45 +12,26 @@
 #include "core/VelmCPSException.h"
 #include "model/ProfileDocument.h"
 #include "pages/BaseView.h"
+#include "pages/FormTexts.h"
 #include "pages/PageContext.h"
 #include "pages/PageFactory.h"
+#include "pages/PageRegistry.h"
 #include "startup/Installation.h"
 
 namespace {
 
-// The tree's text of a kind without a page of its own.
+// The tree's text of a kind without a page of its own: its registry title, a channel's name.
 QString LaterPageTitle(const CPageRequest& request) {
-    uint32_t id = 0;
-    switch (request.kind) {
-        case PageKind::kButtons:
-            id = kMsgTreeButtons;
-            break;
-        case PageKind::kFrequencies:
-            id = kMsgTreeRfFrequency;
-            break;
-        case PageKind::kChannels:
-            id = kMsgTreeChannels;
-            break;
-        case PageKind::kScanList:
-            id = kMsgTreeScanList;
-            break;
-        case PageKind::kCustomizedTsq:
-            id = kMsgTreeCustomizedTsq;
-            break;
-        case PageKind::kCustomizedCsq:
-            id = kMsgTreeCustomizedCsq;
-            break;
-        case PageKind::kChannel:
-            return request.document->RootItem()
-                .Child("channels")
-                .Child(request.index)
-                .GetAttributeValue("name")
-                .toString()
-                .trimmed();
-        default:
-            return {};
+    if (request.kind == PageKind::kChannel) {
+        return request.document->RootItem()
+            .Child("channels")
+            .Child(request.index)
+            .GetAttributeValue("name")
+            .toString()
+            .trimmed();
     }
-    return QString::fromStdString(LoadString(id));
+    const SPageKindRow* row = FindPageKind(request.kind);
+    return row == nullptr ? QString() : QString::fromStdString(LoadString(row->titleId));
 }
 
 }  // namespace
@@ -60,8 +42,8 @@ CPagesProvider::CPagesProvider(CInstallation& installation, IUserQuestions& ques
 CPagesProvider::~CPagesProvider() = default;
 
 bool CPagesProvider::HasEditingPage(int kind) {
-    return kind == PageKind::kRadioInfo || kind == PageKind::kGeneralSettings ||
-           kind == PageKind::kAudioSettings;
+    const SPageKindRow* row = FindPageKind(kind);
+    return row != nullptr && row->make != nullptr;
 }
 
 std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request, QWidget* parent) {
@@ -78,14 +60,20 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     auto context = std::make_unique<SPageContext>(
         MakePageContext(*request.document, m_installation, m_messages));
     context->currentItem = request.index;
+    // Every way back to the window, so that none is dropped on the way.
+    context->window.renameChannel = request.host.renameChannel;
+    context->window.rebuildChannelIcons = request.host.rebuildChannelIcons;
+    context->window.addChannel = request.host.addChannel;
+    context->window.updateViews = request.host.updateViews;
+    context->window.clearEditFlags = request.host.clearEditFlags;
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;
     }
     // The password boxes keep their own keys, context menu and middle-button paste off the
     // clipboard too, not only the Edit menu's commands.
-    for (const int id : kPasswordControlIds) {
-        if (auto* box = qobject_cast<QLineEdit*>(page->Control(id))) {
+    for (auto* box : page->findChildren<QLineEdit*>()) {
+        if (IsMarkedPasswordBox(box)) {
             GuardPasswordBox(*box);
         }
     }

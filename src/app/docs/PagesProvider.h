@@ -1,6 +1,7 @@
-// The profile window's pages from the page library: the radio information, general settings
-// and audio settings pages, each started on a context of its own that lives as long as the
-// page; every other kind gets the page saying it comes with a later version. The pages'
+// The profile window's pages from the page library: every kind the page registry has a page
+// for, each started on a context of its own that lives as long as the page and whose window
+// requests reach the window; every other kind gets the page saying it comes with a later
+// version. The pages'
 // messages go to the program's questions. Must outlive the pages it made.
 #pragma once
 

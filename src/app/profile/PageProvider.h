@@ -28,6 +28,8 @@ struct CPageHost {
     std::function<void()> clearEditFlags;
     // The main menu's Add command on the channels overview: the tree adds a channel.
     std::function<void()> addChannel;
+    // The page renamed a channel (0-based): the tree shows the new name, the other views hear.
+    std::function<void(int channel)> renameChannel;
 };
 
 struct CPageRequest {

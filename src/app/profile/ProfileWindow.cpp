@@ -131,6 +131,10 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
         }
     };
     request.host.addChannel = [this] { m_tree->AddNewItem(MakeItemValue(PageKind::kChannels)); };
+    request.host.renameChannel = [this](int channel) {
+        m_tree->SyncChannels();
+        emit viewsUpdated(ChannelRenamedHint(channel));
+    };
 
     std::unique_ptr<QWidget> page;
     try {

@@ -1,5 +1,7 @@
 #include "app/shell/ClipboardRules.h"
 
+#include "pages/FormTexts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -8,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -116,10 +116,7 @@ bool IsPasswordBox(const QWidget* focus) {
     if (line->echoMode() != QLineEdit::Normal) {
         return true;
     }
-    bool ok = false;
-    const int id = focus->property("controlId").toInt(&ok);
-    return ok && std::find(kPasswordControlIds.begin(), kPasswordControlIds.end(), id) !=
-                     kPasswordControlIds.end();
+    return IsMarkedPasswordBox(focus);
 }
 
 bool CanCopy(const QWidget* focus) {

@@ -1,20 +1,11 @@
 // The Edit menu's clipboard commands on the focused edit box: when Copy, Cut, Paste and
 // Delete apply and what they do. An edit box is a line edit or a multi-line text edit. Password
 // boxes never give their text to the clipboard nor take it from there: every line edit that
-// hides its text, and the general settings page's two line edits known by their "controlId"
-// property.
+// hides its text, and every line edit its form marks with the "passwordBox" property.
 #pragma once
-
-#include <array>
 
 class QLineEdit;
 class QWidget;
-
-#include "pages/SettingViewIds.h"
-
-// Control ids of the general settings page's two password boxes.
-inline constexpr std::array<int, 2> kPasswordControlIds = {kSettingPasswordEditId,
-                                                           kSettingConfirmPasswordEditId};
 
 // focus is the focused widget (may be null).
 bool IsEditBox(const QWidget* focus);

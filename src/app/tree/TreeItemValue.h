@@ -6,19 +6,7 @@
 
 #include <cstdint>
 
-namespace PageKind {
-inline constexpr int kRadioInfo = 0;
-inline constexpr int kGeneralSettings = 1;
-inline constexpr int kAudioSettings = 2;
-inline constexpr int kButtons = 3;
-inline constexpr int kFrequencies = 4;
-inline constexpr int kChannels = 5;
-inline constexpr int kChannel = 6;
-inline constexpr int kScanList = 7;
-inline constexpr int kCustomizedTsq = 8;
-inline constexpr int kCustomizedCsq = 9;
-inline constexpr int kCount = 10;
-}  // namespace PageKind
+#include "pages/PageKinds.h"
 
 constexpr uint32_t MakeItemValue(int kind, int index = 0) {
     return (static_cast<uint32_t>(index) << 16) | (static_cast<uint32_t>(kind) & 0xFFFFu);

@@ -18,6 +18,7 @@
 #include "app/tree/TreeItemDelegate.h"
 #include "app/tree/TreeItemValue.h"
 #include "core/MessageFormat.h"
+#include "codeplug/ConfigCodec.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
@@ -26,6 +27,7 @@
 #include "model/ProfileDocument.h"
 #include "model/RuleCall.h"
 #include "pages/ValueWriter.h"
+#include "pages/PageRegistry.h"
 
 namespace {
 
@@ -153,16 +155,12 @@ QTreeWidgetItem* CVelmCPSTreeView::BuildItems() {
     const CDataItem limit = root.Child("limit");
     m_images.Build(DisabledChannels(true));
 
-    QTreeWidgetItem* radio =
-        AddItem(nullptr, Text(kMsgTreeRootText), MakeItemValue(PageKind::kRadioInfo), 0);
-    const std::pair<int, uint32_t> pages[] = {{PageKind::kGeneralSettings, kMsgTreeGeneralSettings},
-                                              {PageKind::kAudioSettings, kMsgTreeAudioSettings},
-                                              {PageKind::kButtons, kMsgTreeButtons},
-                                              {PageKind::kFrequencies, kMsgTreeRfFrequency},
-                                              {PageKind::kChannels, kMsgTreeChannels}};
-    for (const auto& [kind, text] : pages) {
-        QTreeWidgetItem* item =
-            AddItem(radio, Text(text), MakeItemValue(kind), CTreeImageList::PageImage(kind));
+    QTreeWidgetItem* radio = AddItem(nullptr, Text(FindPageKind(PageKind::kRadioInfo)->titleId),
+                                     MakeItemValue(PageKind::kRadioInfo), 0);
+    for (const int kind : {PageKind::kGeneralSettings, PageKind::kAudioSettings,
+                           PageKind::kButtons, PageKind::kFrequencies, PageKind::kChannels}) {
+        QTreeWidgetItem* item = AddItem(radio, Text(FindPageKind(kind)->titleId),
+                                        MakeItemValue(kind), CTreeImageList::PageImage(kind));
         if (kind == PageKind::kChannels) {
             m_channelsNode = item;
         }
@@ -172,17 +170,16 @@ QTreeWidgetItem* CVelmCPSTreeView::BuildItems() {
         AddItem(m_channelsNode, ChannelName(channels.Child(i)),
                 MakeItemValue(PageKind::kChannel, i), CTreeImageList::ChannelImage(i));
     }
-    const int maxCodes = limit.GetAttributeValue("maxCodes").toInt();
+    // The custom tone tables are there when the radio's codes reach them.
+    const qlonglong codes = limit.GetAttributeValue("maxCodes").toLongLong();
+    const uint32_t maxCodes = codes <= 0 ? 0u : static_cast<uint32_t>(codes);
     const std::pair<int, bool> optional[] = {
         {PageKind::kScanList, !limit.GetAttributeValue("disable_scan_mode").toBool()},
-        {PageKind::kCustomizedTsq, maxCodes > 122},
-        {PageKind::kCustomizedCsq, maxCodes > 213}};
-    const uint32_t optionalTexts[] = {kMsgTreeScanList, kMsgTreeCustomizedTsq,
-                                      kMsgTreeCustomizedCsq};
-    for (size_t i = 0; i < std::size(optional); ++i) {
-        if (optional[i].second) {
-            const int kind = optional[i].first;
-            AddItem(radio, Text(optionalTexts[i]), MakeItemValue(kind),
+        {PageKind::kCustomizedTsq, HasCustomTones(maxCodes)},
+        {PageKind::kCustomizedCsq, HasCustomDigitalCodes(maxCodes)}};
+    for (const auto& [kind, shown] : optional) {
+        if (shown) {
+            AddItem(radio, Text(FindPageKind(kind)->titleId), MakeItemValue(kind),
                     CTreeImageList::PageImage(kind));
         }
     }

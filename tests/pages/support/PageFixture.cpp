@@ -7,6 +7,7 @@
 #include "common/ProductData.h"
 #include "common/gui/WidgetApplication.h"
 #include "pages/ValueWriter.h"
+#include "settings/ProductFileReader.h"
 
 std::vector<std::string> CRecordingPageMessages::Texts() const {
     std::vector<std::string> texts;
@@ -18,13 +19,24 @@ std::vector<std::string> CRecordingPageMessages::Texts() const {
 
 CPageFixture::CPageFixture(const std::string& model) {
     EnsureWidgetApplication();
-    m_folders.SetInstallation(BuildProductDataPath());
-    m_installation = std::make_unique<CInstallation>(m_sink, "");
-    EXPECT_TRUE(m_installation->Load());
-    m_document = m_installation->NewDocument(m_sink);
-    EXPECT_TRUE(m_document->NewFromTemplate(m_installation->TemplateFolderPath(model + ".mrs")));
+    const std::string installPath = BuildProductDataPath();
+    EXPECT_TRUE(m_documents.Load(installPath, m_sink));
+    m_queries.emplace(m_documents.Region(), m_documents.VisibleSetting(), m_documents.HelpMap());
+    CModelEnvironment environment;
+    environment.installPath = installPath;
+    environment.regionName = m_queries->GetRegionName();
+    environment.upgradeSettings = &m_documents.UpgradeSetting();
+    environment.readTextFile = ReadProductTextFile;
+    environment.readProfileFile = ReadProfileTextFile;
+    environment.sink = &m_sink;
+    m_document = std::make_unique<CProfileDocument>(environment);
+    EXPECT_TRUE(m_document->NewFromTemplate(installPath + "/profiletemplate/" + model + ".mrs"));
     m_document->SetModified(false);
-    m_context = MakePageContext(*m_document, *m_installation, m_messages);
+    m_context.root = m_document->RootItem();
+    m_context.markModified = [this] { m_document->SetModified(true); };
+    m_context.queries = &*m_queries;
+    m_context.currentLanguage = "English";
+    m_context.messages = &m_messages;
 }
 
 QVariant CPageFixture::Attribute(const std::string& element, const std::string& name) {

@@ -1,21 +1,22 @@
-// Test helpers for the editing pages: an installation on the build's product data with
-// private settings folders, a profile document made from a model's template, a page context
-// on it and recorded page messages.
+// Test helpers for the editing pages: the setting documents and queries of the build's product
+// data, a profile document made from a model's template, a page context on it and recorded
+// page messages. No start-up of an installation: the pages need none.
 #pragma once
 
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "common/RecordingSink.h"
-#include "common/SettingsTestFolders.h"
 #include "model/ProfileDocument.h"
 #include "pages/PageContext.h"
 #include "pages/PageMessages.h"
-#include "startup/Installation.h"
+#include "settings/ProductQueries.h"
+#include "settings/SettingDocuments.h"
 
 // Records what a page would have shown and answers its questions with answer.
 class CRecordingPageMessages : public IPageMessages {
@@ -40,7 +41,8 @@ class CPageFixture {
     // A document on the template of model ("WVD51922", "WTR41622", ...), unmodified.
     explicit CPageFixture(const std::string& model);
 
-    CInstallation& Installation() { return *m_installation; }
+    const CSettingDocuments& Documents() const { return m_documents; }
+    const CProductQueries& Queries() const { return *m_queries; }
     CProfileDocument& Document() { return *m_document; }
     SPageContext& Context() { return m_context; }
     CRecordingPageMessages& Messages() { return m_messages; }
@@ -55,10 +57,10 @@ class CPageFixture {
     void RemoveRaw(const std::string& element, const std::string& name);
 
   private:
-    CSettingsTestFolders m_folders;
     CRecordingSink m_sink;
     CRecordingPageMessages m_messages;
-    std::unique_ptr<CInstallation> m_installation;
+    CSettingDocuments m_documents;
+    std::optional<CProductQueries> m_queries;
     std::unique_ptr<CProfileDocument> m_document;
     SPageContext m_context;
 };

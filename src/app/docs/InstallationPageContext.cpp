@@ -1,4 +1,4 @@
-#include "pages/PageContext.h"
+#include "app/docs/InstallationPageContext.h"
 
 #include "model/ProfileDocument.h"
 #include "startup/Installation.h"

@@ -1,0 +1,261 @@
+#include "catalogue/SettingCatalogue.h"
+
+#include <algorithm>
+
+namespace {
+
+using E = ESettingElement;
+using K = ESettingKind;
+using S = EChoiceSource;
+using H = EHideTest;
+
+// Messages shown when the rules refuse a value.
+constexpr uint32_t kInvalidValue = 261;
+constexpr uint32_t kInvalidPassword = 327;
+constexpr uint32_t kInvalidPowerUpText = 280;
+constexpr uint32_t kInvalidStationId = 491;
+constexpr uint32_t kInvalidHangtime = 492;
+constexpr uint32_t kInvalidLowBattery = 506;
+
+// Lists.
+constexpr SChoice kRepeaterIdModes[] = {{0, 414}, {1, 493}, {2, 494}, {3, 495}};
+constexpr SChoice kBackLightEnabled[] = {{0, 214}, {1, 215}, {1, 216}};
+constexpr SChoice kBackLightTimeout[] = {{0, 214}, {5, 215}, {10, 216}};
+constexpr SChoice kBatteryAlerts[] = {{0, 414}, {1, 496}, {2, 497}, {3, 498}, {4, 499}};
+constexpr SChoice kTimeoutTimers[] = {{60, 217}, {120, 218}, {180, 219}};
+constexpr SChoice kReverseBursts[] = {{0, 224}, {1, 225}};
+constexpr SChoice kBatteryTypes[] = {{0, 226}, {1, 227}};
+constexpr SChoice kGains[] = {{0, 181}, {1, 182}, {2, 183}};
+constexpr SChoice kVoxLevels[] = {{0, 181}, {1, 182}, {2, 183}, {3, 193}};
+constexpr SChoice kLanguages[] = {{0, 541}, {1, 542}, {2, 543}, {7, 531}};
+// Lists of pages still to come; their texts arrive with the pages.
+constexpr SChoice kTwo[] = {{0, 0}, {1, 0}};
+constexpr SChoice kFour[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+constexpr SChoice kCompander[] = {{2, 0}, {3, 0}};
+
+// Hiding conditions.
+constexpr SHideWhen kTimerOff[] = {{H::NonZero, "disable_time_out_timer"}};
+constexpr SHideWhen kFactoryResetOff[] = {{H::NonZero, "factory_reset_disable"}};
+constexpr SHideWhen kReverseBurstOff[] = {{H::Zero, "enable_reverse_burst"}};
+constexpr SHideWhen kBatterySaveOff[] = {{H::NonZero, "disable_battery_save_feature"}};
+constexpr SHideWhen kBusyLedOff[] = {{H::NonZero, "disable_busy_led_mode"}};
+constexpr SHideWhen kVoxOff[] = {{H::NonZero, "disable_vox_feature"}};
+constexpr SHideWhen kIvoxOff[] = {{H::NonZero, "disable_ivox_feature"}};
+constexpr SHideWhen kRogerBeepOff[] = {{H::NonZero, "disable_roger_beep_feature"}};
+constexpr SHideWhen kKeypadBeepOff[] = {{H::NonZero, "disable_keypad_beep_feature"}};
+constexpr SHideWhen kNoVoiceChip[] = {{H::Zero, "voice_chip_enable"}};
+constexpr SHideWhen kKeypadLockOff[] = {{H::NonZero, "disable_keypad_lock_feature"}};
+constexpr SHideWhen kScrambleOff[] = {{H::NonZero, "disable_scramble_feature"}};
+constexpr SHideWhen kChannelEnableOff[] = {{H::Zero, "disable_channel_enable"}};
+constexpr SHideWhen kNoPowerControl[] = {{H::Zero, "power_cntrl_enabled"}};
+constexpr SHideWhen kNoRepeater[] = {{H::ControlHidden, nullptr, 0, 1024}};
+constexpr SHideWhen kNoRepeaterPower[] = {{H::ControlHidden, nullptr, 0, 1024},
+                                          {H::Zero, "power_cntrl_enabled"}};
+constexpr SHideWhen kRepeaterOff[] = {{H::NonZero, "disable_repeater_feature"}};
+constexpr SHideWhen kTalkaroundScanOff[] = {{H::NonZero, "disable_repeater_feature"},
+                                            {H::Zero, "talkaround_scan_enable"}};
+constexpr SHideWhen kScanOff[] = {{H::NonZero, "disable_scan_mode"}};
+constexpr SHideWhen kNoCustomTones[] = {{H::Below, "maxCodes", 123}};
+constexpr SHideWhen kNoCustomDigitalCodes[] = {{H::Below, "maxCodes", 214}};
+
+constexpr SSetting List(const char* page, int control, int label, uint32_t labelText, E element,
+                        const char* attribute, std::span<const SChoice> choices,
+                        EUnlistedValue unlisted, std::span<const SHideWhen> hidden = {},
+                        uint32_t refusal = kInvalidValue) {
+    return {page,    control,  label,   labelText, element, 0,      attribute,
+            K::List, S::Fixed, choices, unlisted,  hidden,  refusal};
+}
+
+constexpr SSetting Check(const char* page, int control, int label, uint32_t labelText, E element,
+                         const char* attribute, std::span<const SHideWhen> hidden = {},
+                         uint32_t refusal = kInvalidValue) {
+    return {page,
+            control,
+            label,
+            labelText,
+            element,
+            0,
+            attribute,
+            K::Check,
+            S::Fixed,
+            {},
+            EUnlistedValue::First,
+            hidden,
+            refusal};
+}
+
+constexpr SSetting Field(const char* page, int control, int label, uint32_t labelText, E element,
+                         const char* attribute, K kind, uint32_t refusal = 0,
+                         std::span<const SHideWhen> hidden = {}) {
+    return {page,
+            control,
+            label,
+            labelText,
+            element,
+            0,
+            attribute,
+            kind,
+            S::Fixed,
+            {},
+            EUnlistedValue::First,
+            hidden,
+            refusal};
+}
+
+constexpr SSetting Source(const char* page, int control, E element, int elementIndex,
+                          const char* attribute, S source, std::span<const SHideWhen> hidden = {}) {
+    return {page,
+            control,
+            0,
+            0,
+            element,
+            elementIndex,
+            attribute,
+            K::List,
+            source,
+            {},
+            EUnlistedValue::First,
+            hidden,
+            0};
+}
+
+constexpr auto Floor = EUnlistedValue::Floor;
+constexpr auto First = EUnlistedValue::First;
+
+constexpr SSetting kCatalogue[] = {
+    // General settings page (the password's confirmation box only checks what was typed).
+    Field("Settings", 1059, 1050, 199, E::Setting, "password", K::Text, kInvalidPassword),
+    Field("Settings", 1003, 1052, 201, E::Setting, "powerupString", K::Text, kInvalidPowerUpText),
+    Field("Settings", 1004, 1054, 484, E::Setting, "stationID", K::Text, kInvalidStationId),
+    List("Settings", 1061, 1058, 485, E::Setting, "rep_id_mode", kRepeaterIdModes, Floor),
+    Check("Settings", 1037, 1053, 202, E::Setting, "disableLED", kBusyLedOff),
+    Check("Settings", 1039, 1055, 204, E::Setting, "disableRestoreFactoryDefault",
+          kFactoryResetOff),
+    Check("Settings", 1041, 1057, 240, E::Limit, "programming_mode_enabled"),
+    Check("Settings", 1040, 1024, 211, E::Setting, "disableBatterySave", kBatterySaveOff),
+    // One list writes both: enabled first, then the timeout.
+    List("Settings", 1060, 1056, 205, E::Setting, "backlight_enabled", kBackLightEnabled, Floor),
+    List("Settings", 1060, 1056, 205, E::Setting, "backlight_timeout", kBackLightTimeout, Floor),
+    Field("Settings", 1005, 1062, 486, E::Setting, "rep_hangtime", K::Number, kInvalidHangtime),
+    Field("Settings", 1006, 1066, 505, E::Setting, "low_battery_tx", K::Number, kInvalidLowBattery),
+    List("Settings", 1063, 1064, 487, E::Setting, "onbatt_alert", kBatteryAlerts, Floor),
+    Check("Settings", 1038, 1065, 488, E::Setting, "courtesy_over"),
+    List("Settings", 1026, 1016, 206, E::Setting, "timeoutTimer", kTimeoutTimers, Floor, kTimerOff),
+    List("Settings", 1028, 1018, 208, E::Setting, "reverseBurst", kReverseBursts, Floor,
+         kReverseBurstOff),
+    List("Settings", 1029, 1019, 210, E::Setting, "batteryType", kBatteryTypes, Floor),
+
+    // Audio settings page.
+    List("AudioSettings", 1025, 1020, 173, E::Setting, "microphoneGain", kGains, Floor),
+    List("AudioSettings", 1026, 1021, 174, E::Setting, "accessoryMicrophoneGain", kGains, Floor),
+    List("AudioSettings", 1027, 1022, 175, E::Setting, "vox_level", kVoxLevels, Floor, kVoxOff),
+    List("AudioSettings", 1028, 1023, 176, E::Setting, "ivol_level", kGains, Floor, kIvoxOff),
+    List("AudioSettings", 1030, 1029, 527, E::Setting, "voice_language", kLanguages, First,
+         kNoVoiceChip),
+    Check("AudioSettings", 1017, 1024, 177, E::Setting, "rogerBeepTone", kRogerBeepOff),
+    Check("AudioSettings", 1018, 1014, 178, E::Setting, "keypadBeep", kKeypadBeepOff),
+
+    // Buttons page.
+    Check("Buttons", 1038, 0, 0, E::Setting, "keypadLock", kKeypadLockOff, 0),
+    Source("Buttons", 1001, E::Setting, 0, "side1_but", S::ButtonFunctions),
+    Source("Buttons", 1002, E::Setting, 0, "side2_but", S::ButtonFunctions),
+    Source("Buttons", 1003, E::Setting, 0, "upper_right_but", S::ButtonFunctions),
+    Source("Buttons", 1005, E::Setting, 0, "lower_left_but", S::ButtonFunctions),
+    Source("Buttons", 1006, E::Setting, 0, "lower_right_but", S::ButtonFunctions),
+    List("Buttons", 1017, 0, 0, E::Setting, "disableSelectableScramble", kTwo, Floor, kScrambleOff,
+         0),
+    Source("Buttons", 1030, E::Setting, 0, "callTone", S::CallTones),
+    Source("Buttons", 1007, E::Preset, 0, "channel", S::Channels),
+    Source("Buttons", 1008, E::Preset, 1, "channel", S::Channels),
+
+    // Channel page.
+    Field("Channel", 1085, 0, 0, E::Channel, "name", K::Text),
+    Check("Channel", 1032, 0, 0, E::Channel, "disable_channel", kChannelEnableOff, 0),
+    Source("Channel", 1016, E::Channel, 0, "rx_freq_ndx", S::FrequencyRows),
+    List("Channel", 1018, 0, 0, E::Channel, "rx_bw", kTwo, Floor, {}, 0),
+    List("Channel", 1028, 0, 0, E::Channel, "talkaround_power", kTwo, Floor, kNoPowerControl, 0),
+    Source("Channel", 1019, E::Channel, 0, "rx_code", S::ToneCodes),
+    Source("Channel", 1017, E::Channel, 0, "tx_freq_ndx", S::FrequencyRows, kNoRepeater),
+    List("Channel", 1020, 0, 0, E::Channel, "tx_bw", kTwo, Floor, kNoRepeater, 0),
+    List("Channel", 1021, 0, 0, E::Channel, "repeater_power", kTwo, Floor, kNoRepeaterPower, 0),
+    Source("Channel", 1022, E::Channel, 0, "tx_code", S::ToneCodes, kNoRepeater),
+    List("Channel", 1023, 0, 0, E::Channel, "scramble_code", kFour, Floor, kScrambleOff, 0),
+    Check("Channel", 1024, 0, 0, E::Channel, "repeater", kRepeaterOff, 0),
+    Check("Channel", 1033, 0, 0, E::Channel, "talkaround_scan", kTalkaroundScanOff, 0),
+    Check("Channel", 1027, 0, 0, E::Channel, "autoScan", kScanOff, 0),
+
+    // Scan list page: membership of each channel.
+    Check("ScanList", 1033, 0, 0, E::Channel, "in_scanlist", kScanOff, 0),
+
+    // Frequency table page: the fields of the selected row.
+    Field("Frequency", 1073, 0, 0, E::Frequency, "freq", K::Number),
+    List("Frequency", 1063, 0, 0, E::Frequency, "bandwidth", kFour, First, {}, 0),
+    List("Frequency", 1064, 0, 0, E::Frequency, "power_level", kFour, First, {}, 0),
+    List("Frequency", 1068, 0, 0, E::Frequency, "compander_lle_mode", kCompander, First, {}, 0),
+
+    // Custom tone pages: the tone words in tenths of a hertz, the digital codes as numbers.
+    Field("CustomizedTSQ", 1084, 0, 0, E::Setting, "TSQcode124", K::Number, 0, kNoCustomTones),
+    Field("CustomizedTSQ", 1085, 0, 0, E::Setting, "TSQcode125", K::Number, 0, kNoCustomTones),
+    Field("CustomizedTSQ", 1086, 0, 0, E::Setting, "TSQcode126", K::Number, 0, kNoCustomTones),
+    Field("CustomizedTSQ", 1087, 0, 0, E::Setting, "TSQcode127", K::Number, 0, kNoCustomTones),
+    Field("CustomizedTSQ", 1088, 0, 0, E::Setting, "TSQcode128", K::Number, 0, kNoCustomTones),
+    Field("CustomizedTSQ", 1089, 0, 0, E::Setting, "TSQcode129", K::Number, 0, kNoCustomTones),
+    Field("CustomizedCSQ", 1092, 0, 0, E::Setting, "TSQcode214", K::Number, 0,
+          kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1094, 0, 0, E::Setting, "TSQcode215", K::Number, 0,
+          kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1096, 0, 0, E::Setting, "TSQcode216", K::Number, 0,
+          kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1098, 0, 0, E::Setting, "TSQcode217", K::Number, 0,
+          kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1100, 0, 0, E::Setting, "TSQcode218", K::Number, 0,
+          kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1102, 0, 0, E::Setting, "TSQcode219", K::Number, 0,
+          kNoCustomDigitalCodes),
+
+    // Channels overview: Add Channel makes the next record a used channel.
+    {"Channels", 1041, 0, 0, E::Channels, 0, nullptr, K::Action},
+};
+
+}  // namespace
+
+std::span<const SSetting> SettingCatalogue() {
+    return kCatalogue;
+}
+
+std::vector<const SSetting*> SettingsOfPage(std::string_view pageKey) {
+    std::vector<const SSetting*> settings;
+    for (const SSetting& setting : kCatalogue) {
+        if (pageKey == setting.page) {
+            settings.push_back(&setting);
+        }
+    }
+    return settings;
+}
+
+int PositionOfValue(const SSetting& setting, int64_t value) {
+    const std::span<const SChoice> choices = setting.choices;
+    // The last position holding the value: a value that several positions share (the back
+    // light's "on") leaves the choice to the control's other settings.
+    for (size_t position = choices.size(); position-- > 0;) {
+        if (choices[position].value == value) {
+            return static_cast<int>(position);
+        }
+    }
+    int floor = 0;
+    if (setting.unlisted == EUnlistedValue::Floor) {
+        for (size_t position = 0; position < choices.size(); ++position) {
+            if (choices[position].value <= value) {
+                floor = static_cast<int>(position);
+            }
+        }
+    }
+    return floor;
+}
+
+std::optional<int64_t> ValueAtPosition(const SSetting& setting, int position) {
+    if (position < 0 || static_cast<size_t>(position) >= setting.choices.size()) {
+        return std::nullopt;
+    }
+    return setting.choices[static_cast<size_t>(position)].value;
+}

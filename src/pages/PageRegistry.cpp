@@ -1,0 +1,43 @@
+#include "pages/PageRegistry.h"
+
+#include "core/MessageIds.h"
+#include "pages/AudioSettingView.h"
+#include "pages/RadioInfoView.h"
+#include "pages/SettingView.h"
+
+namespace {
+
+template <typename Page>
+std::unique_ptr<CBaseView> Make(SPageContext& context, QWidget* parent) {
+    return std::make_unique<Page>(context, parent);
+}
+
+using namespace PageKind;
+
+constexpr SPageKindRow kRows[] = {
+    {kRadioInfo, "RadioProfile", "RadioInfo", kMsgTreeRootText, Make<CRadioInfoView>},
+    {kGeneralSettings, "Settings", "GeneralSettings", kMsgTreeGeneralSettings, Make<CSettingView>},
+    {kAudioSettings, "AudioSettings", "AudioSettings", kMsgTreeAudioSettings,
+     Make<CAudioSettingView>},
+    {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
+    {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, nullptr},
+    {kChannels, "Channels", "Channels", kMsgTreeChannels, nullptr},
+    {kChannel, "Channel", "Channel", 0, nullptr},
+    {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},
+    {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq, nullptr},
+    {kCustomizedCsq, "CustomizedCSQ", "CustomizedCSQ", kMsgTreeCustomizedCsq, nullptr},
+};
+static_assert(std::size(kRows) == kCount);
+
+}  // namespace
+
+std::span<const SPageKindRow> PageKindRows() {
+    return kRows;
+}
+
+const SPageKindRow* FindPageKind(int kind) {
+    if (kind < 0 || kind >= kCount) {
+        return nullptr;
+    }
+    return &kRows[kind];
+}
