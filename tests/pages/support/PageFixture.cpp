@@ -33,7 +33,10 @@ CPageFixture::CPageFixture(const std::string& model) {
     EXPECT_TRUE(m_document->NewFromTemplate(installPath + "/profiletemplate/" + model + ".mrs"));
     m_document->SetModified(false);
     m_context.root = m_document->RootItem();
-    m_context.markModified = [this] { m_document->SetModified(true); };
+    m_context.edit = [this](const CProfileDocument::SEditStep& step,
+                            const std::function<bool()>& change) {
+        return m_document->Edit(step, change);
+    };
     m_context.queries = &*m_queries;
     m_context.currentLanguage = "English";
     m_context.messages = &m_messages;
