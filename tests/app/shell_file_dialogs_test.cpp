@@ -110,7 +110,7 @@ TEST(ProfileFileDialog, ListingAFolderReadsNoFile) {
     auto* model = dialog.findChild<QFileSystemModel*>();
     ASSERT_NE(model, nullptr);
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    dialog.setViewMode(QFileDialog::Detail);  // the type column too
+    dialog.setViewMode(QFileDialog::Detail);               // the type column too
     dialog.selectNameFilter(dialog.nameFilters().back());  // all files
     dialog.show();
     ASSERT_TRUE(loaded.count() > 0 || loaded.wait(5000));

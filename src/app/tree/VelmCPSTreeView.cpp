@@ -17,8 +17,8 @@
 #include "app/tree/TreeHost.h"
 #include "app/tree/TreeItemDelegate.h"
 #include "app/tree/TreeItemValue.h"
-#include "core/MessageFormat.h"
 #include "codeplug/ConfigCodec.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
@@ -26,8 +26,8 @@
 #include "model/ProfileChecks.h"
 #include "model/ProfileDocument.h"
 #include "model/RuleCall.h"
-#include "pages/ValueWriter.h"
 #include "pages/PageRegistry.h"
+#include "pages/ValueWriter.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ QTreeWidgetItem* CVelmCPSTreeView::BuildItems() {
 
     QTreeWidgetItem* radio = AddItem(nullptr, Text(FindPageKind(PageKind::kRadioInfo)->titleId),
                                      MakeItemValue(PageKind::kRadioInfo), 0);
-    for (const int kind : {PageKind::kGeneralSettings, PageKind::kAudioSettings,
-                           PageKind::kButtons, PageKind::kFrequencies, PageKind::kChannels}) {
+    for (const int kind : {PageKind::kGeneralSettings, PageKind::kAudioSettings, PageKind::kButtons,
+                           PageKind::kFrequencies, PageKind::kChannels}) {
         QTreeWidgetItem* item = AddItem(radio, Text(FindPageKind(kind)->titleId),
                                         MakeItemValue(kind), CTreeImageList::PageImage(kind));
         if (kind == PageKind::kChannels) {
