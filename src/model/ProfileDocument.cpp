@@ -99,9 +99,7 @@ bool CProfileDocument::Open(const std::string& path) {
         if (!LoadIntoFreshModel(path, true, m_env.ServingFile(path, 0, text))) {
             return false;
         }
-        m_profileText = std::move(text);
-        m_path = path;
-        m_modified = false;
+        TakeOpenedFile(path, std::move(text));
         return true;
     } catch (CVelmCPSException& e) {
         ShowError(e);
@@ -118,14 +116,18 @@ bool CProfileDocument::OpenChecked(const std::string& path,
                        "CProfileDocument::OpenChecked");
         }
         m_model = std::move(checked);
-        m_profileText = std::move(text);
-        m_path = path;
-        m_modified = false;
+        TakeOpenedFile(path, std::move(text));
         return true;
     } catch (CVelmCPSException& e) {
         ShowError(e);
         return false;
     }
+}
+
+void CProfileDocument::TakeOpenedFile(const std::string& path, std::string text) {
+    m_profileText = std::move(text);
+    m_path = path;
+    m_modified = false;
 }
 
 void CProfileDocument::AdjustRepeaterFeature(CDataItem target) {

@@ -155,6 +155,8 @@ class CProfileDocument : public QObject {
                             const CModelEnvironment& environment);
     // The repeater adjustment on target (a copy's root): with the live profile's
     // disable_repeater_feature set, channels transmit with their receive settings.
+    // The file just opened becomes the document's: its text, its path, unmodified.
+    void TakeOpenedFile(const std::string& path, std::string text);
     void AdjustRepeaterFeature(CDataItem target);
     // Puts before back after a refused or raising change; announces it when anything differed.
     void RollBack(const SSnapshot& before, uint32_t hint);
