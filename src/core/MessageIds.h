@@ -123,6 +123,8 @@ inline constexpr uint32_t kMsgOpenNoSuchFile = 5267;
 inline constexpr uint32_t kMsgOpenBrokenLink = 5268;
 inline constexpr uint32_t kMsgOpenNoPermission = 5269;
 inline constexpr uint32_t kMsgOpenUnreadable = 5270;
+inline constexpr uint32_t kMsgOpenNothingToRead = 5271;
+inline constexpr uint32_t kMsgOpenReadFailed = 5272;
 
 // Help window (ids 5450 to 5453 are the command-line programmer's).
 inline constexpr uint32_t kMsgHelpWindowTitle = 5454;

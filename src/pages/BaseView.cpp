@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <utility>
 
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -262,6 +263,7 @@ void CBaseView::WriteControl(int controlId) {
         return;
     }
     QWidget* control = Control(controlId);
+    std::vector<std::pair<const SSetting*, QVariant>> writes;
     for (const SSetting* setting : m_bound) {
         if (setting->control != controlId) {
             continue;
@@ -283,17 +285,41 @@ void CBaseView::WriteControl(int controlId) {
             LoadControl(controlId);
             return;
         }
-        // A refusal restores the whole control before its next setting is written.
-        if (!WriteSetting(*setting, *value, [this, controlId] { LoadControl(controlId); })) {
-            return;
-        }
+        writes.emplace_back(setting, *value);
+    }
+    if (writes.size() == 1) {
+        WriteSetting(*writes.front().first, writes.front().second,
+                     [this, controlId] { LoadControl(controlId); });
+        return;
+    }
+    if (writes.empty()) {
+        return;
+    }
+    // A control that writes several settings (the back light: on, then the timeout) makes one
+    // change of them: one undo step, and a refusal of any takes back those written before it.
+    // The control is set back once the whole change is taken back.
+    const auto change = [this, &writes] {
+        return std::all_of(writes.begin(), writes.end(), [this](const auto& write) {
+            return WriteSetting(*write.first, write.second);
+        });
+    };
+    const std::string name = StepName(*writes.front().first);
+    const CProfileDocument::SEditStep step{name.empty() ? LoadString(kMsgStepChangeValue) : name,
+                                           0};
+    const bool accepted =
+        m_context.edit ? m_context.edit(step, change) != CProfileDocument::EEditResult::kRejected
+                       : change();
+    if (!accepted) {
+        LoadControl(controlId);
     }
 }
 
 bool CBaseView::WriteSetting(const SSetting& setting, const QVariant& value,
                              std::function<void()> restore) {
-    return m_writer.Write(
-        {ItemOf(setting), setting.attribute, value, setting.refusal, std::move(restore)});
+    CValueWriter::SWrite write{ItemOf(setting), setting.attribute, value, setting.refusal,
+                               std::move(restore)};
+    write.stepName = StepName(setting);
+    return m_writer.Write(write);
 }
 
 bool CBaseView::StartUp() {

@@ -167,8 +167,10 @@ bool CSettingTableModel::setData(const QModelIndex& index, const QVariant& value
     const auto rowChanged = [this, index] {
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     };
-    const bool accepted = m_writer.Write(
-        {RowItem(index.row()), setting->attribute, *written, setting->refusal, rowChanged});
+    CValueWriter::SWrite write{RowItem(index.row()), setting->attribute, *written, setting->refusal,
+                               rowChanged};
+    write.stepName = StepName(*setting);
+    const bool accepted = m_writer.Write(write);
     if (accepted) {
         rowChanged();
     }

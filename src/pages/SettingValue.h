@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <string>
 
 #include "catalogue/SettingCatalogue.h"
 
@@ -13,5 +14,9 @@
 // number field's number (int), a text field's text. Nothing for a position the list does not
 // have.
 std::optional<QVariant> ValueToWrite(const SSetting& setting, const QVariant& state);
+// The name of a change of the setting in Undo and Redo: its label's text without the
+// mnemonic "&", a closing ":" and a closing unit in brackets ("Transmit Timeout Timer (Sec.)"
+// gives "Transmit Timeout Timer"); empty for a setting without a label text.
+std::string StepName(const SSetting& setting);
 // The list position that shows a stored value (EUnlistedValue for values no position holds).
 int PositionToShow(const SSetting& setting, const QVariant& stored);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -208,7 +209,11 @@ EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::s
     // One read of the whole file; a file that grew past the bound meanwhile is refused too.
     std::string bytes;
     if (!file.ReadAtMost(maxBytes + 1, bytes)) {
-        VELM_RAISE(kMsgUnknownError, "", "ReadProductText");
+        // A device or a system file that only looks like a file (a link to /proc/kmsg, say)
+        // opens as a regular one and fails here: told as a file that cannot be opened.
+        VELM_RAISE_WITH(kMsgFileNotOpenable,
+                        (std::vector<std::string>{path, ReadFailureCause(file.Error())}), path,
+                        "ReadBoundedTextFile");
     }
     if (bytes.size() > maxBytes) {
         size = bytes.size();
@@ -243,6 +248,13 @@ int ReadProfileTextFile(const std::string& path, std::string& text) {
                             path, "ReadProfileTextFile");
     }
     return 1;
+}
+
+std::string ReadFailureCause(int error) {
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+        return LoadString(kMsgOpenNothingToRead);
+    }
+    return FormatMessage(kMsgOpenReadFailed, {std::strerror(error)});
 }
 
 std::string UnopenableFileMessage(const std::string& path) {

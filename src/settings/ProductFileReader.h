@@ -30,7 +30,8 @@ int ReadProductTextFile(const std::string& path, std::string& text);
 // Reads path once, with ReadProductText. The file is opened without waiting (a pipe or a device
 // never holds the reader up) and read only when it is a regular file of at most maxBytes;
 // when it is larger, size holds its size. text is empty unless the result is Read. A failing
-// read raises message 131.
+// read (a device or a system file that looks like a regular one) raises kMsgFileNotOpenable
+// naming the file and the cause.
 EFileRead ReadBoundedTextFile(const std::string& path, std::string& text, std::size_t maxBytes,
                               std::uintmax_t& size);
 
@@ -42,6 +43,10 @@ int ReadProfileTextFile(const std::string& path, std::string& text);
 // Why the file at path could not be opened for reading, as a person can act on it: the
 // message naming the file and the cause (no such file, a link to nothing, no permission).
 std::string UnopenableFileMessage(const std::string& path);
+
+// Why a read of an opened file failed with errno error, as the cause of kMsgFileNotOpenable:
+// nothing to read without waiting (EAGAIN), or the system's text of the error.
+std::string ReadFailureCause(int error);
 
 // True when path names a file (not a folder) that can be opened for reading.
 bool FileExists(const std::string& path);

@@ -28,6 +28,7 @@ bool CReadOnlyFile::ReadAtMost(std::size_t limit, std::string& bytes) {
             continue;
         }
         if (got < 0) {
+            m_error = errno;
             bytes.resize(before);
             return false;
         }

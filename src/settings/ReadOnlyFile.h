@@ -16,9 +16,13 @@ class CReadOnlyFile {
     bool IsOpen() const { return m_fd >= 0; }
     int Fd() const { return m_fd; }
     // Reads from the current position until the end of the file or until limit bytes are in
-    // bytes; false on a read error.
+    // bytes; false on a read error (Error() tells which).
     bool ReadAtMost(std::size_t limit, std::string& bytes);
+    // The errno of the last failed read (EAGAIN: a file that has nothing to give without
+    // waiting); 0 when none failed.
+    int Error() const { return m_error; }
 
   private:
     int m_fd = -1;
+    int m_error = 0;
 };

@@ -1,6 +1,7 @@
 // Edit > Undo and Redo in the desktop program: every kind of accepted change (a list, a check
 // box, a committed text, the tree's add, delete and rename, a read into the open profile) is
-// one step that Undo takes back byte for byte and Redo gives again; what is refused or declined
+// one step, named after the setting or the command, that Undo takes back byte for byte and Redo
+// gives again (the back-light list's two attributes too); what is refused or declined
 // leaves no step; the modified mark follows the last save; an undo that takes away the channel
 // shown selects the Channels node; a sequence across three pages goes back and forth whole.
 #include <gtest/gtest.h>
@@ -46,6 +47,14 @@ class UndoRedo : public CIntegrationFixture {
         auto* timer = PageControl<QComboBox>("timeoutTimerCombo");
         ASSERT_NE(timer, nullptr);
         timer->setCurrentIndex((timer->currentIndex() + 1) % timer->count());
+    }
+    // The back-light list writes two attributes: on, then the timeout.
+    void SetBackLight(int position) {
+        Select(PageKind::kGeneralSettings);
+        auto* list = PageControl<QComboBox>("backLightCombo");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->currentIndex(), position);
+        list->setCurrentIndex(position);
     }
     void ToggleRogerBeep() {
         Select(PageKind::kAudioSettings);
@@ -114,17 +123,29 @@ std::string RedoText(const std::string& step) {
 TEST_F(UndoRedo, EveryKindOfEditIsOneStepOrNone) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(OpenCopy("WVD51922"));
-    const std::string change = LoadString(kMsgStepChangeValue);
     struct SCase {
         const char* name;
         std::function<void()> edit;
         std::string step;  // empty: the edit leaves no step
     };
     const std::vector<SCase> cases = {
-        {"a list", [this] { NextTimeout(); }, change},
-        {"a check box", [this] { ToggleRogerBeep(); }, change},
+        // Page values are named after their label, without its unit.
+        {"a list", [this] { NextTimeout(); }, "Transmit Timeout Timer"},
+        {"a list that writes two settings",
+         [this] {
+             const auto holds = [this](const char* attributes) {
+                 return Text().find(attributes) != std::string::npos;
+             };
+             ASSERT_TRUE(holds("backlight_enabled=\"1\""));
+             ASSERT_TRUE(holds("backlight_timeout=\"5\""));
+             SetBackLight(0);
+             EXPECT_TRUE(holds("backlight_enabled=\"0\""));
+             EXPECT_TRUE(holds("backlight_timeout=\"0\""));
+         },
+         "Back Light"},
+        {"a check box", [this] { ToggleRogerBeep(); }, "Roger Beep Tone"},
         {"a committed text", [this] { EXPECT_TRUE(TypeAndCommit("stationIdEdit", "WQ123")); },
-         change},
+         "Repeater Station ID"},
         {"a refused write",
          [this] {
              EXPECT_FALSE(TypeAndCommit("hangtimeEdit", "51"));

@@ -8,6 +8,8 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -176,22 +178,31 @@ TEST(CliHostileProfiles, RefusedValuesNameTheFileTheAttributeAndTheValue) {
     EXPECT_EQ(WriterText(profile.Dumped()), WriterText(ReadRecord(profile.image)));
 }
 
-// A file that cannot be opened is told with its cause.
-TEST(CliHostileProfiles, DanglingLinkIsToldWithItsCause) {
+// A file that cannot be opened is told with its cause: a link to nothing, or a system file
+// that passes for a regular one and fails when read (as a link to /proc/kmsg does).
+TEST(CliHostileProfiles, UnopenableFilesAreToldWithTheirCause) {
     CTempFolder folder;
     const std::string dangling = folder.Path("dangling.mrs");
     std::filesystem::create_symlink(folder.Path("nowhere.mrs"), dangling);
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"validate", dangling},
-          std::vector<std::string>{"write", "--simulate", "--yes", dangling},
-          std::vector<std::string>{"export", dangling, folder.Path("out.xml")}}) {
-        SCOPED_TRACE(args.front());
-        const SCliRun run = RunCli(args);
-        EXPECT_EQ(run.status, 1) << run.err;
-        EXPECT_TRUE(Contains(run.err, FormatMessage(kMsgFileNotOpenable,
-                                                    {dangling, LoadString(kMsgOpenBrokenLink)})))
-            << run.err;
+    const std::string failing = folder.Path("memory.mrs");
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    const std::pair<std::string, std::string> files[] = {
+        {dangling, LoadString(kMsgOpenBrokenLink)},
+        {failing, FormatMessage(kMsgOpenReadFailed, {std::strerror(EIO)})},
+    };
+    for (const auto& [file, cause] : files) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"validate", file},
+              std::vector<std::string>{"write", "--simulate", "--yes", file},
+              std::vector<std::string>{"export", file, folder.Path("out.xml")}}) {
+            SCOPED_TRACE(file + " " + args.front());
+            const SCliRun run = RunCli(args);
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_TRUE(Contains(run.err, FormatMessage(kMsgFileNotOpenable, {file, cause})))
+                << run.err;
+        }
     }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("out.xml")));
 }
 
 // A save that would store a file above the bound every reader keeps is refused with the bound

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <streambuf>
@@ -223,7 +226,8 @@ TEST(ProductFileReader, FilesThatCannotBeOpened) {
 }
 
 // Reading by path never waits on a pipe, refuses what is no regular file, and bounds the size
-// before a byte is read; a profile gets the reason in its message.
+// before a byte is read; a profile gets the reason in its message, a failing read too (a file
+// that would make the reader wait, such as /proc/kmsg, is told as having nothing to read).
 TEST(ProductFileReader, BoundsAndRefusalsOfFilesByPath) {
     QTemporaryDir folder;
     const std::string base = folder.path().toStdString();
@@ -254,8 +258,15 @@ TEST(ProductFileReader, BoundsAndRefusalsOfFilesByPath) {
     EXPECT_EQ(ReadProductTextFile(pipe, text), 1);
     EXPECT_EQ(ReadProductTextFile(over, text), 0) << "product files have their own, larger bound";
     EXPECT_EQ(ReadProfileTextFile(base + "/missing", text), 1);
+    // A system file that passes for a regular one and fails when read (at offset 0 the
+    // process's memory holds nothing).
+    const std::string failing = base + "/memory.mrs";
+    ASSERT_EQ(::symlink("/proc/self/mem", failing.c_str()), 0);
     const std::pair<std::string, std::string> refused[] = {
         {pipe, FillPlaceholders(LoadString(kMsgFileNotRegular), {pipe})},
+        {failing,
+         FormatMessage(kMsgFileNotOpenable,
+                       {failing, FormatMessage(kMsgOpenReadFailed, {std::strerror(EIO)})})},
         {over, FillPlaceholders(LoadString(kMsgFileTooLarge),
                                 {over, std::to_string(kMaxProfileFileBytes + 1),
                                  std::to_string(kMaxProfileFileBytes)})},
@@ -269,4 +280,5 @@ TEST(ProductFileReader, BoundsAndRefusalsOfFilesByPath) {
             EXPECT_EQ(e.UserText(), message);
         }
     }
+    EXPECT_EQ(ReadFailureCause(EAGAIN), LoadString(kMsgOpenNothingToRead));
 }
