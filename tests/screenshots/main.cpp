@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 
 #include <cstdio>
@@ -200,7 +201,9 @@ CMainFrame* MainWindow(SContext& context) {
 CMainFrame* MainWindowWithProfile(SContext& context, const char* model, int pageKind,
                                   bool helpPane) {
     CMainFrame* frame = MainWindow(context);
-    const QString copy = QDir::temp().filePath(QStringLiteral("Dealer demo.mrs"));
+    // A folder of this run's own: two runs at once (two build folders) must not share the copy.
+    static const QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("Dealer demo.mrs"));
     QFile::remove(copy);
     const QString source = QString::fromStdString(
         context.installation.TemplateFolderPath(std::string(model) + ".mrs"));
