@@ -1,6 +1,7 @@
 // The main window's commands on an open profile: the Help Pane command follows the active
 // window and is kept for windows opened later; Add, Delete and Rename are offered as the tree's
-// selection allows and act on the tree; Write to Radio takes a page's pending edit first.
+// selection allows and act on the tree; Write to Radio and Read into the open profile take a
+// page's pending edit first.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -186,4 +187,36 @@ TEST_F(IntegrationCommands, WriteTakesThePendingPageEditFirst) {
               MakeItemValue(PageKind::kRadioInfo));
     EXPECT_EQ(Window().Tree().ChannelsNode()->childCount(), ChannelCount(Document()));
     EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
+}
+
+TEST_F(IntegrationCommands, ReadIntoTheOpenProfileTakesThePendingPageEditFirst) {
+    SAppOptions options;
+    options.device.simulatedModel = "WVD51922";
+    ASSERT_TRUE(Start(options));
+    CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
+    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
+        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
+    });
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    const std::string opened = Attribute(Document(), "setting", "powerupString");
+    Select(PageKind::kGeneralSettings);
+    auto* powerUp = PageControl<QLineEdit>("powerUpTextEdit");
+    ASSERT_NE(powerUp, nullptr);
+    powerUp->selectAll();
+    QTest::keyClicks(powerUp, "TYPED");
+
+    ASSERT_TRUE(WaitUntil([&] { return IsEnabled(kCmdRead); }));
+    m_questions.yesNoCancel.push_back(IUserQuestions::Answer::No);
+    ASSERT_TRUE(Run(kCmdRead));
+    ASSERT_TRUE(WaitUntil([&] { return Window().PageKind() == PageKind::kRadioInfo; }));
+    EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
+
+    // Undoing the read gives back the profile as the person left it, the typed text included.
+    ASSERT_TRUE(Run(kCmdUndo));
+    ProcessEvents();
+    EXPECT_EQ(Attribute(Document(), "setting", "powerupString"), "TYPED");
+    ASSERT_TRUE(Run(kCmdUndo));
+    ProcessEvents();
+    EXPECT_EQ(Attribute(Document(), "setting", "powerupString"), opened);
+    EXPECT_FALSE(Document().IsModified());
 }

@@ -14,14 +14,18 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include <algorithm>
 
 #include <functional>
+#include <map>
 
 #include "app/AppIcons.h"
 #include "app/AppStringIds.h"
 #include "app/docs/ProfileSubWindow.h"
+#include "app/docs/VelmCPSDoc.h"
 #include "app/shell/ClipboardRules.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"
@@ -138,6 +142,44 @@ TEST_F(ShellMenus, EveryMenuTextComesFromTheStringTable) {
         ASSERT_EQ(device.size(), 3);
         EXPECT_EQ(device[0], Frame().Actions().Action(kCmdRead));
         EXPECT_EQ(device[2], Frame().Actions().Action(kCmdReset));
+    }
+}
+
+// Alt and a letter reaches an item only when no other item of its menu underlines that letter:
+// with two, the key moves between them and runs neither.
+void ExpectOneItemPerMnemonic(const QList<QAction*>& items, const std::string& where) {
+    std::map<int, QString> seen;
+    for (QAction* action : items) {
+        if (action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+        const int key = mnemonic.isEmpty() ? 0 : mnemonic[0].key();
+        if (key == 0) {
+            continue;
+        }
+        const auto [it, added] = seen.emplace(key, action->text());
+        EXPECT_TRUE(added) << where << ": \"" << it->second.toStdString() << "\" and \""
+                           << action->text().toStdString() << "\"";
+        if (action->menu() != nullptr) {
+            ExpectOneItemPerMnemonic(action->menu()->actions(), action->text().toStdString());
+        }
+    }
+}
+
+TEST_F(ShellMenus, EveryMenuUnderlinesEachLetterOnce) {
+    SetSupportedLanguages({"English", "CaFrench"});
+    ASSERT_TRUE(Start());
+    OpenOne("one.mrs");
+    OpenOne("two.mrs");
+    // The Edit menu's texts as they are while steps can be undone and redone.
+    Frame().ActiveWindow()->Document().UndoStack().push(new QUndoCommand(QStringLiteral("Step")));
+    Frame().ActiveWindow()->Document().UndoStack().push(new QUndoCommand(QStringLiteral("Step")));
+    Frame().ActiveWindow()->Document().UndoStack().undo();
+    Frame().UpdateCommandStates();
+    for (const CMenuSet* menu : {&Frame().NoDocumentMenu(), &Frame().DocumentMenu()}) {
+        QList<QAction*> top(menu->TopItems().begin(), menu->TopItems().end());
+        ExpectOneItemPerMnemonic(top, "menu bar");
     }
 }
 

@@ -3,10 +3,12 @@
 // one step, named after the setting or the command, that Undo takes back byte for byte and Redo
 // gives again (the back-light list's two attributes too); what is refused or declined
 // leaves no step; the modified mark follows the last save; an undo that takes away the channel
-// shown selects the Channels node; a sequence across three pages goes back and forth whole.
+// shown selects the Channels node; a sequence across three pages goes back and forth whole;
+// Ctrl+Z in a text box takes back its typing first, then the profile's last step.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -290,4 +292,33 @@ TEST_F(UndoRedo, UndoingTheShownChannelsAddSelectsTheChannelsNode) {
     EXPECT_EQ(Window().PageKind(), PageKind::kChannels);
     Redo();
     EXPECT_EQ(Window().Tree().ChannelsNode()->childCount(), 6);
+}
+
+TEST_F(UndoRedo, CtrlZInATextBoxTakesBackItsTypingThenTheProfilesLastStep) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    Activate();
+    const std::string opened = Text();
+    NextTimeout();
+    const std::string changed = Text();
+    ASSERT_NE(changed, opened);
+    auto* powerUp = PageControl<QLineEdit>("powerUpTextEdit");
+    ASSERT_NE(powerUp, nullptr);
+    powerUp->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), powerUp);
+    const QString shown = powerUp->text();
+
+    // What was typed and not yet taken goes first, in the box alone.
+    QTest::keyClicks(powerUp, "AB");
+    QTest::keyClick(powerUp, Qt::Key_Z, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_EQ(powerUp->text(), shown);
+    EXPECT_TRUE(Text() == changed);
+
+    // With nothing typed to take back, the key reaches Edit > Undo, from the box as from anywhere.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    ProcessEvents();
+    EXPECT_TRUE(Text() == opened);
+    EXPECT_FALSE(Document().IsModified());
+    EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
 }

@@ -216,6 +216,11 @@ bool CDeviceController::Operate(const std::function<void()>& operation) {
 void CDeviceController::Read() {
     Operate([this] {
         SState& s = *m_state;
+        // A read into the open profile is one undo step: what the page still holds goes in
+        // before it, or undoing the read would not give it back.
+        if (!s.documents.CommitActivePage()) {
+            return;
+        }
         STransferResult result = s.flow->Read(s.documents.ActiveProfile());
         if (!result.Succeeded()) {
             return;

@@ -6,6 +6,7 @@
 #include "app/docs/InstallationPageContext.h"
 #include "app/docs/LaterVersionPage.h"
 #include "app/shell/ClipboardRules.h"
+#include "app/shell/TextBoxUndoKeys.h"
 #include "app/tree/TreeItemValue.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -71,11 +72,13 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
         return nullptr;
     }
     // The password boxes keep their own keys, context menu and middle-button paste off the
-    // clipboard too, not only the Edit menu's commands.
+    // clipboard too, not only the Edit menu's commands. Every box leaves Ctrl+Z to Edit > Undo
+    // when nothing typed in it is left to take back.
     for (auto* box : page->findChildren<QLineEdit*>()) {
         if (IsMarkedPasswordBox(box)) {
             GuardPasswordBox(*box);
         }
+        LeaveSpareUndoKeysToTheWindow(*box);
     }
     const std::function<void(const std::string&)> showTopic = request.host.showHelpTopic;
     if (showTopic) {
