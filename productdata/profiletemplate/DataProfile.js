@@ -73,17 +73,17 @@ var CHOICES = {
 // What a stored profile may hold in `setting` where these rules allow less than the radio's
 // field: attribute name to {values: [...]} or {low: n, high: n}. The program refuses to open
 // a profile holding anything else, as the pages would refuse to set it.
-function StoredValueRules(profile) {
-    var limit = limitOf(profile);
+function StoredValueRules() {
     var setting = {};
     for (var name in CHOICES) {
         if (name !== "scramble_code") {
             setting[name] = {values: CHOICES[name]};
         }
     }
-    setting.callTone = {low: 0, high: number(limit, "max_call_tones")};
+    // highLimit: the bound is that attribute of the profile's limits.
+    setting.callTone = {low: 0, highLimit: "max_call_tones"};
     // A profile keeps at least one channel (DeleteChannel) and at most the radio's (AddChannel).
-    setting.numberChannels = {low: 1, high: number(limit, "maxChannels")};
+    setting.numberChannels = {low: 1, highLimit: "maxChannels"};
     return {setting: setting};
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QJSValueIterator>
 #include <QString>
 
 #include <pthread.h>
@@ -140,6 +141,50 @@ void CScriptCheck::Remember(const std::string& text, const SScriptVerdict& verdi
     verdicts.byText.insert_or_assign(text, formed.get_future().share());
 }
 
+namespace {
+
+// The script's StoredValueRules as plain data, so that the open check needs no engine of its own.
+void ReadValueRules(QJSEngine& engine, SScriptVerdict& verdict) {
+    const QJSValue function = engine.globalObject().property(QStringLiteral("StoredValueRules"));
+    if (!function.isCallable()) {
+        return;
+    }
+    const QJSValue result = function.call();
+    if (result.isError()) {
+        verdict.valueRulesErrorLine = result.property(QStringLiteral("lineNumber")).toInt();
+        verdict.valueRulesErrorDescription = result.toString().toStdString();
+        return;
+    }
+    if (!result.isObject()) {
+        return;
+    }
+    QJSValueIterator it(result.property(QStringLiteral("setting")));
+    while (it.hasNext()) {
+        it.next();
+        const QJSValue entry = it.value();
+        SStoredValueRule rule;
+        const QJSValue values = entry.property(QStringLiteral("values"));
+        if (values.isArray()) {
+            const int length = values.property(QStringLiteral("length")).toInt();
+            for (int i = 0; i < length; ++i) {
+                rule.values.push_back(static_cast<int64_t>(values.property(i).toNumber()));
+            }
+        } else {
+            rule.low = static_cast<int64_t>(entry.property(QStringLiteral("low")).toNumber());
+            const QJSValue limit = entry.property(QStringLiteral("highLimit"));
+            if (limit.isString()) {
+                rule.highLimit = limit.toString().toStdString();
+            } else {
+                rule.high = static_cast<int64_t>(entry.property(QStringLiteral("high")).toNumber());
+            }
+        }
+        verdict.valueRules[it.name().toStdString()] = std::move(rule);
+    }
+    verdict.hasValueRules = true;
+}
+
+}  // namespace
+
 SScriptVerdict CScriptCheck::Judge(QJSEngine& engine, const std::string& text) {
     SScriptVerdict verdict;
     const QJSValue outcome =
@@ -157,6 +202,7 @@ SScriptVerdict CScriptCheck::Judge(QJSEngine& engine, const std::string& text) {
         return verdict;
     }
     verdict.runs = true;
+    ReadValueRules(engine, verdict);
     return verdict;
 }
 

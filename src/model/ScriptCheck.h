@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "model/StoredValueRules.h"
+
 class QJSEngine;
 
 // What running a rule script text told.
@@ -19,6 +21,11 @@ struct SScriptVerdict {
     int line = 0;              // where, when scriptError
     std::string description;   // the engine's text of that error
     std::string failure;       // the start step that failed, as a trace names it
+    // What the text's StoredValueRules gave, when it has that function and it ran.
+    StoredValueRules valueRules;
+    bool hasValueRules = false;
+    int valueRulesErrorLine = 0;  // StoredValueRules raised: where, and its text
+    std::string valueRulesErrorDescription;
 };
 
 class CScriptCheck {

@@ -30,6 +30,8 @@ void CScriptHost::Start(const std::string& scriptText) {
     m_started = false;
     m_runFailed = false;
     m_pending.reset();
+    m_confirmed.reset();
+    m_valueRulesErrorShown = false;
     m_text = scriptText;
     if (std::optional<CScriptCheck::Verdict> judged = CScriptCheck::Find(scriptText)) {
         // The process has run this text already, or runs it now on a thread of its own.
@@ -46,6 +48,7 @@ void CScriptHost::Start(const std::string& scriptText) {
     if (!verdict.runs) {
         Refuse(verdict);
     }
+    m_confirmed = verdict;
     m_engine = std::move(engine);
     m_started = true;
 }
@@ -72,6 +75,26 @@ void CScriptHost::ConfirmStarted() {
         m_started = false;
         Refuse(*verdict);
     }
+    m_confirmed = std::move(verdict);
+}
+
+const StoredValueRules* CScriptHost::ValueRules() {
+    if (!m_started) {
+        return nullptr;
+    }
+    ConfirmStarted();
+    if (!m_confirmed) {
+        return nullptr;
+    }
+    if (!m_confirmed->valueRulesErrorDescription.empty()) {
+        if (!m_valueRulesErrorShown) {
+            m_valueRulesErrorShown = true;
+            ReportScriptError(m_confirmed->valueRulesErrorLine,
+                              m_confirmed->valueRulesErrorDescription);
+        }
+        return nullptr;
+    }
+    return m_confirmed->hasValueRules ? &m_confirmed->valueRules : nullptr;
 }
 
 QJSEngine* CScriptHost::Engine() {

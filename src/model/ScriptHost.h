@@ -42,6 +42,11 @@ class CScriptHost {
     // Waits for the verdict on the started text: raises 137 as Start does when it does not run.
     void ConfirmStarted();
 
+    // What the started text's StoredValueRules allows, read when the text was judged; null when
+    // the text has no such function or nothing is started. One that raised is shown once as a
+    // script error (as a call would) and gives null. Raises 137 as ConfirmStarted does.
+    const StoredValueRules* ValueRules();
+
     // An engine can be created and run a script (the start-up runs the same probe through
     // CScriptCheck, on a thread of its own).
     static bool IsAvailable();
@@ -77,6 +82,8 @@ class CScriptHost {
     bool m_started = false;
     bool m_runFailed = false;  // the text did not run when the engine was made for a call
     std::optional<CScriptCheck::Verdict> m_pending;
+    std::optional<SScriptVerdict> m_confirmed;  // the verdict on m_text, once known
+    bool m_valueRulesErrorShown = false;
     std::unique_ptr<QJSEngine> m_engine;
     std::vector<xmlNodePtr> m_detached;
 };

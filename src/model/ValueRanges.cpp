@@ -1,7 +1,5 @@
 #include "model/ValueRanges.h"
 
-#include <QJSValueIterator>
-
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -13,15 +11,11 @@
 #include "core/StringTable.h"
 #include "core/XmlString.h"
 #include "model/ScriptHost.h"
+#include "model/StoredValueRules.h"
 
 namespace {
 
-// What the rule script allows for one attribute: a list of values, or a range.
-struct SRule {
-    std::vector<int64_t> values;
-    int64_t low = 0;
-    int64_t high = 0;
-};
+using SRule = SStoredValueRule;
 
 std::optional<int64_t> IntegerOf(const std::string& text) {
     int64_t value = 0;
@@ -59,34 +53,20 @@ bool Allows(const SRule& rule, int64_t value) {
     return false;
 }
 
-// The rule script's rules for `setting`; none when the script has no StoredValueRules.
+// The rule script's rules for `setting`, their limit bounds read from the profile; none when the
+// script has no StoredValueRules.
 std::map<std::string, SRule> SettingRules(const CDataItem& root) {
-    std::map<std::string, SRule> rules;
     CScriptHost* script = root.Script();
-    QJSValue result;
-    if (script == nullptr || !script->IsStarted() ||
-        script->Call("StoredValueRules", {script->Node(root.Node())}, result) !=
-            CScriptHost::CallStatus::Ok ||
-        !result.isObject()) {
-        return rules;
+    const StoredValueRules* judged = script == nullptr ? nullptr : script->ValueRules();
+    if (judged == nullptr) {
+        return {};
     }
-    const QJSValue setting = result.property("setting");
-    QJSValueIterator it(setting);
-    while (it.hasNext()) {
-        it.next();
-        const QJSValue entry = it.value();
-        SRule rule;
-        const QJSValue values = entry.property("values");
-        if (values.isArray()) {
-            const int length = values.property("length").toInt();
-            for (int i = 0; i < length; ++i) {
-                rule.values.push_back(static_cast<int64_t>(values.property(i).toNumber()));
-            }
-        } else {
-            rule.low = static_cast<int64_t>(entry.property("low").toNumber());
-            rule.high = static_cast<int64_t>(entry.property("high").toNumber());
+    std::map<std::string, SRule> rules = *judged;
+    const CDataItem limit = root.Child("limit");
+    for (auto& [name, rule] : rules) {
+        if (!rule.highLimit.empty()) {
+            rule.high = limit.GetAttributeValue(rule.highLimit).toLongLong();
         }
-        rules[it.name().toStdString()] = rule;
     }
     return rules;
 }
