@@ -16,6 +16,8 @@ constexpr uint32_t kInvalidPowerUpText = 280;
 constexpr uint32_t kInvalidStationId = 491;
 constexpr uint32_t kInvalidHangtime = 492;
 constexpr uint32_t kInvalidLowBattery = 506;
+constexpr uint32_t kInvalidCustomTone = 5134;
+constexpr uint32_t kInvalidCustomDigitalCode = 5135;
 
 // Lists.
 constexpr SChoice kRepeaterIdModes[] = {{0, 414}, {1, 493}, {2, 494}, {3, 495}};
@@ -194,27 +196,33 @@ constexpr SSetting kCatalogue[] = {
     List("Frequency", 1068, 0, 0, E::Frequency, "compander_lle_mode", kCompander, First, {}, 0),
 
     // Custom tone pages: the tone words in tenths of a hertz, the digital codes as numbers.
-    Field("CustomizedTSQ", 1084, 0, 0, E::Setting, "TSQcode124", K::Number, 0, kNoCustomTones),
-    Field("CustomizedTSQ", 1085, 0, 0, E::Setting, "TSQcode125", K::Number, 0, kNoCustomTones),
-    Field("CustomizedTSQ", 1086, 0, 0, E::Setting, "TSQcode126", K::Number, 0, kNoCustomTones),
-    Field("CustomizedTSQ", 1087, 0, 0, E::Setting, "TSQcode127", K::Number, 0, kNoCustomTones),
-    Field("CustomizedTSQ", 1088, 0, 0, E::Setting, "TSQcode128", K::Number, 0, kNoCustomTones),
-    Field("CustomizedTSQ", 1089, 0, 0, E::Setting, "TSQcode129", K::Number, 0, kNoCustomTones),
-    Field("CustomizedCSQ", 1092, 0, 0, E::Setting, "TSQcode214", K::Number, 0,
-          kNoCustomDigitalCodes),
-    Field("CustomizedCSQ", 1094, 0, 0, E::Setting, "TSQcode215", K::Number, 0,
-          kNoCustomDigitalCodes),
-    Field("CustomizedCSQ", 1096, 0, 0, E::Setting, "TSQcode216", K::Number, 0,
-          kNoCustomDigitalCodes),
-    Field("CustomizedCSQ", 1098, 0, 0, E::Setting, "TSQcode217", K::Number, 0,
-          kNoCustomDigitalCodes),
-    Field("CustomizedCSQ", 1100, 0, 0, E::Setting, "TSQcode218", K::Number, 0,
-          kNoCustomDigitalCodes),
-    Field("CustomizedCSQ", 1102, 0, 0, E::Setting, "TSQcode219", K::Number, 0,
-          kNoCustomDigitalCodes),
+    Field("CustomizedTSQ", 1084, 1078, 472, E::Setting, "TSQcode124", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedTSQ", 1085, 1079, 473, E::Setting, "TSQcode125", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedTSQ", 1086, 1080, 474, E::Setting, "TSQcode126", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedTSQ", 1087, 1081, 475, E::Setting, "TSQcode127", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedTSQ", 1088, 1082, 476, E::Setting, "TSQcode128", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedTSQ", 1089, 1083, 477, E::Setting, "TSQcode129", K::Number, kInvalidCustomTone,
+          kNoCustomTones),
+    Field("CustomizedCSQ", 1092, 1091, 518, E::Setting, "TSQcode214", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1094, 1093, 519, E::Setting, "TSQcode215", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1096, 1095, 520, E::Setting, "TSQcode216", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1098, 1097, 521, E::Setting, "TSQcode217", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1100, 1099, 522, E::Setting, "TSQcode218", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
+    Field("CustomizedCSQ", 1102, 1101, 523, E::Setting, "TSQcode219", K::Number,
+          kInvalidCustomDigitalCode, kNoCustomDigitalCodes),
 
     // Channels overview: Add Channel makes the next record a used channel.
-    {"Channels", 1041, 0, 0, E::Channels, 0, nullptr, K::Action},
+    {"Channels", 1041, 1068, 230, E::Channels, 0, nullptr, K::Action},
 };
 
 }  // namespace

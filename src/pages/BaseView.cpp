@@ -142,12 +142,16 @@ void CBaseView::BindSettings() {
             (setting->kind == ESettingKind::List && setting->source == EChoiceSource::Fixed &&
              combo != nullptr) ||
             (setting->kind == ESettingKind::Check && check != nullptr) ||
+            (setting->kind == ESettingKind::Action && check != nullptr) ||
             ((setting->kind == ESettingKind::Text || setting->kind == ESettingKind::Number) &&
              edit != nullptr);
         if (!binds) {
             continue;
         }
         m_bound.push_back(setting);
+        if (setting->kind == ESettingKind::Action) {
+            continue;  // the page runs its button's action itself
+        }
         const int id = setting->control;
         if (!connected.insert(id).second) {
             continue;  // a control that writes several settings is connected once
@@ -233,7 +237,7 @@ void CBaseView::LoadControl(int controlId) {
     QWidget* control = Control(controlId);
     int position = -1;
     for (const SSetting* setting : m_bound) {
-        if (setting->control != controlId) {
+        if (setting->control != controlId || setting->attribute == nullptr) {
             continue;
         }
         // A program error was shown and leaves the control as it is.

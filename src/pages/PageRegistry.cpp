@@ -2,6 +2,9 @@
 
 #include "core/MessageIds.h"
 #include "pages/AudioSettingView.h"
+#include "pages/ChannelsView.h"
+#include "pages/CustomizedCSQView.h"
+#include "pages/CustomizedTSQView.h"
 #include "pages/RadioInfoView.h"
 #include "pages/SettingView.h"
 
@@ -21,11 +24,13 @@ constexpr SPageKindRow kRows[] = {
      Make<CAudioSettingView>},
     {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
     {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, nullptr},
-    {kChannels, "Channels", "Channels", kMsgTreeChannels, nullptr},
+    {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
     {kChannel, "Channel", "Channel", 0, nullptr},
     {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},
-    {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq, nullptr},
-    {kCustomizedCsq, "CustomizedCSQ", "CustomizedCSQ", kMsgTreeCustomizedCsq, nullptr},
+    {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq,
+     Make<CCustomizedTSQView>},
+    {kCustomizedCsq, "CustomizedCSQ", "CustomizedCSQ", kMsgTreeCustomizedCsq,
+     Make<CCustomizedCSQView>},
 };
 static_assert(std::size(kRows) == kCount);
 

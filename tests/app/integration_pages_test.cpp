@@ -44,6 +44,12 @@ std::string HelpKeyOf(int kind) {
             return "GeneralSettings";
         case PageKind::kAudioSettings:
             return "AudioSettings";
+        case PageKind::kChannels:
+            return "Channels";
+        case PageKind::kCustomizedTsq:
+            return "CustomizedTSQ";
+        case PageKind::kCustomizedCsq:
+            return "CustomizedCSQ";
         default:
             return "";
     }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppIcons.h"
@@ -271,8 +272,14 @@ std::vector<SScreenshot> PageShots() {
             }
             continue;
         }
+        // No non-display model has the codes of the custom tone pages.
+        const bool displayOnly =
+            row.kind == PageKind::kCustomizedTsq || row.kind == PageKind::kCustomizedCsq;
         for (const auto& [model, radio] :
              {std::pair{"WVD51922", "display"}, std::pair{"WTR20822", "nondisplay"}}) {
+            if (displayOnly && std::string_view(radio) != "display") {
+                continue;
+            }
             names.push_back(QString::fromLatin1(row.pageKey).toLower().toStdString() + "-" + radio);
             names.back().insert(0, "page-");
             shots.push_back(PageShot(names.back().c_str(), model, row.kind));
