@@ -2,6 +2,7 @@
 
 #include "core/MessageIds.h"
 #include "pages/AudioSettingView.h"
+#include "pages/FrequencyView.h"
 #include "pages/RadioInfoView.h"
 #include "pages/SettingView.h"
 
@@ -20,7 +21,7 @@ constexpr SPageKindRow kRows[] = {
     {kAudioSettings, "AudioSettings", "AudioSettings", kMsgTreeAudioSettings,
      Make<CAudioSettingView>},
     {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
-    {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, nullptr},
+    {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, nullptr},
     {kChannel, "Channel", "Channel", 0, nullptr},
     {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},

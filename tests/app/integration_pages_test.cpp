@@ -44,6 +44,8 @@ std::string HelpKeyOf(int kind) {
             return "GeneralSettings";
         case PageKind::kAudioSettings:
             return "AudioSettings";
+        case PageKind::kFrequencies:
+            return "RFFrequency";
         default:
             return "";
     }
