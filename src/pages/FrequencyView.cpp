@@ -350,9 +350,16 @@ bool CFrequencyView::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::MouseButtonRelease ||
          event->type() == QEvent::MouseButtonDblClick) &&
         SelectedRow() < 0 && m_model->rowCount() > 0) {
-        // A click beside the rows selects the first row shown.
-        SelectRow(
-            std::min(m_ui->frequencyTable->verticalScrollBar()->value(), m_model->rowCount() - 1));
+        // A click beside the rows selects the first row shown, once the list has taken it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (SelectedRow() < 0 && m_model->rowCount() > 0) {
+                    SelectRow(std::min(m_ui->frequencyTable->verticalScrollBar()->value(),
+                                       m_model->rowCount() - 1));
+                }
+            },
+            Qt::QueuedConnection);
     }
     return handled;
 }
