@@ -298,3 +298,22 @@ TEST(FrequencyView, ATableCellWritesItsRowWhole) {
     EXPECT_EQ(test.fixture.Messages().Texts(), std::vector<std::string>{LoadString(385)});
     EXPECT_EQ(test.steps.size(), 1u);
 }
+
+TEST(FrequencyView, MoreThan14EntriesNarrowTheColumns) {
+    for (const int extra : {9, 10}) {
+        SCOPED_TRACE(extra);
+        CFrequencyPage test("WVD51922");
+        xmlNodePtr table = test.fixture.Document().RootItem().Child("frequencies").Node();
+        for (int i = 0; i < extra; ++i) {
+            xmlAddChild(table, xmlCopyNode(xmlFirstElementChild(table), 1));
+        }
+        test.Open();
+        const int rows = 5 + extra;
+        ASSERT_EQ(test.Table()->model()->rowCount(), rows);
+        const int unit = test.Table()->viewport()->width() / 3 - (rows > 14 ? 6 : 0);
+        EXPECT_EQ(test.Table()->columnWidth(0), 40);
+        EXPECT_EQ(test.Table()->columnWidth(1), unit - 140);
+        EXPECT_EQ(test.Table()->columnWidth(2), unit - 10);
+        EXPECT_EQ(test.Table()->columnWidth(4), unit - (rows > 14 ? 0 : 8) - 120);
+    }
+}
