@@ -33,7 +33,10 @@ constexpr SChoice kLanguages[] = {{0, 541}, {1, 542}, {2, 543}, {7, 531}};
 // Lists of pages still to come; their texts arrive with the pages.
 constexpr SChoice kTwo[] = {{0, 0}, {1, 0}};
 constexpr SChoice kFour[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
-constexpr SChoice kCompander[] = {{2, 0}, {3, 0}};
+// Frequency table: the bandwidth texts take "12.5" or "25" (strings 189, 190) for their %s.
+constexpr SChoice kBandwidthRules[] = {{0, 386}, {1, 387}, {2, 289}, {3, 290}};
+constexpr SChoice kPowerRules[] = {{0, 388}, {1, 389}, {2, 294}, {3, 295}};
+constexpr SChoice kCompanderModes[] = {{2, 465}, {3, 466}};
 
 // Hiding conditions.
 constexpr SHideWhen kTimerOff[] = {{H::NonZero, "disable_time_out_timer"}};
@@ -190,10 +193,11 @@ constexpr SSetting kCatalogue[] = {
     Check("ScanList", 1033, 0, 0, E::Channel, "in_scanlist", kScanOff, 0),
 
     // Frequency table page: the fields of the selected row.
-    Field("Frequency", 1073, 0, 0, E::Frequency, "freq", K::Number),
-    List("Frequency", 1063, 0, 0, E::Frequency, "bandwidth", kFour, First, {}, 0),
-    List("Frequency", 1064, 0, 0, E::Frequency, "power_level", kFour, First, {}, 0),
-    List("Frequency", 1068, 0, 0, E::Frequency, "compander_lle_mode", kCompander, First, {}, 0),
+    Field("Frequency", 1073, 1070, 243, E::Frequency, "freq", K::Number),
+    List("Frequency", 1063, 1071, 244, E::Frequency, "bandwidth", kBandwidthRules, First, {}, 0),
+    List("Frequency", 1064, 1072, 245, E::Frequency, "power_level", kPowerRules, First, {}, 0),
+    List("Frequency", 1068, 1074, 537, E::Frequency, "compander_lle_mode", kCompanderModes, First,
+         {}, 0),
 
     // Custom tone pages: the tone words in tenths of a hertz, the digital codes as numbers.
     Field("CustomizedTSQ", 1084, 1078, 472, E::Setting, "TSQcode124", K::Number, kInvalidCustomTone,

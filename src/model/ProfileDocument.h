@@ -110,6 +110,13 @@ class CProfileDocument : public QObject {
     const std::string& ProfileText() const { return m_profileText; }
     const std::string& PathName() const { return m_path; }
     bool IsModified() const { return m_modified; }
+    // Where the frequency page's list stood when it was last left: the selected row and the
+    // first row shown. Kept with the document across page switches and undo steps.
+    struct SListPlace {
+        int row = 0;
+        int scroll = 0;
+    };
+    SListPlace& FrequencyListPlace() { return m_frequencyPlace; }
     void SetModified(bool modified) { m_modified = modified; }
 
   signals:
@@ -171,4 +178,5 @@ class CProfileDocument : public QObject {
     std::string m_path;
     std::string m_saveError;
     bool m_modified = false;
+    SListPlace m_frequencyPlace;
 };

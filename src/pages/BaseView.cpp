@@ -156,6 +156,9 @@ void CBaseView::BindSettings() {
         if (!connected.insert(id).second) {
             continue;  // a control that writes several settings is connected once
         }
+        if (setting->element == ESettingElement::Frequency) {
+            continue;  // a frequency row is written whole, when the page saves it
+        }
         if (combo != nullptr) {
             connect(combo, &QComboBox::currentIndexChanged, this, [this, id] { WriteControl(id); });
         } else if (check != nullptr) {

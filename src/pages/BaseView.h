@@ -43,6 +43,9 @@ class CBaseView : public QScrollArea {
     virtual void LoadData() {}
     // Sets the label texts, fills the fixed lists and reads the limits the page needs.
     virtual void LoadRes() {}
+    // Another view changed the profile (hint: what, ViewHints.h); a page that shows what
+    // changed shows it anew. Base: nothing.
+    virtual void OnUpdate(uint32_t hint) { static_cast<void>(hint); }
     // Fonts on the title rows, then LoadRes and LoadData.
     virtual void InitLayout();
 
@@ -95,7 +98,8 @@ class CBaseView : public QScrollArea {
 
     // The binder. Lists and check boxes of bound settings write as soon as they change (list
     // position to value through the catalogue, a refusal restores the control); text fields
-    // are loaded here and written by the page through WriteSetting when it decides.
+    // are loaded here and written by the page through WriteSetting when it decides, and so
+    // are the controls of a frequency row (the page writes the row whole).
     // Hides the control and label of every bound setting whose catalogue condition holds.
     void HideByCatalogue();
     // Fills every shown control of a bound setting from the profile (lists from their

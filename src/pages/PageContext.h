@@ -44,5 +44,7 @@ struct SPageContext {
     std::string decimalSeparator = ".";
     IPageMessages* messages = nullptr;
     int currentItem = 0;  // the item (channel, frequency) the tree selected
+    // The document's remembered place of the frequency list; empty: the page keeps its own.
+    CProfileDocument::SListPlace* frequencyPlace = nullptr;
     SPageWindow window;
 };

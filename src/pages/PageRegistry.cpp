@@ -5,6 +5,7 @@
 #include "pages/ChannelsView.h"
 #include "pages/CustomizedCSQView.h"
 #include "pages/CustomizedTSQView.h"
+#include "pages/FrequencyView.h"
 #include "pages/RadioInfoView.h"
 #include "pages/SettingView.h"
 
@@ -23,7 +24,7 @@ constexpr SPageKindRow kRows[] = {
     {kAudioSettings, "AudioSettings", "AudioSettings", kMsgTreeAudioSettings,
      Make<CAudioSettingView>},
     {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
-    {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, nullptr},
+    {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
     {kChannel, "Channel", "Channel", 0, nullptr},
     {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},

@@ -1,11 +1,13 @@
 #include "pages/SettingTableModel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "pages/PageContext.h"
 #include "pages/SettingValue.h"
+#include "pages/ViewHints.h"
 
 CSettingTableModel::CSettingTableModel(SPageContext& context, ERows rows,
                                        std::vector<const SSetting*> columns, QObject* parent)
@@ -32,10 +34,17 @@ int CSettingTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int CSettingTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size()) + (m_indexHeader != 0);
+}
+
+void CSettingTableModel::SetIndexColumn(uint32_t headerText) {
+    beginResetModel();
+    m_indexHeader = headerText;
+    endResetModel();
 }
 
 const SSetting* CSettingTableModel::Column(int column) const {
+    column -= m_indexHeader != 0 ? 1 : 0;
     if (column < 0 || static_cast<size_t>(column) >= m_columns.size()) {
         return nullptr;
     }
@@ -61,6 +70,9 @@ QVariant CSettingTableModel::Stored(const QModelIndex& index) const {
 }
 
 QVariant CSettingTableModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && m_indexHeader != 0 && index.column() == 0) {
+        return role == Qt::DisplayRole ? QVariant(QString::number(index.row() + 1)) : QVariant();
+    }
     const SSetting* setting = Column(index.column());
     if (!index.isValid() || setting == nullptr) {
         return {};
@@ -68,6 +80,11 @@ QVariant CSettingTableModel::data(const QModelIndex& index, int role) const {
     const QVariant stored = Stored(index);
     if (!stored.isValid()) {
         return {};
+    }
+    if (role == Qt::DisplayRole && m_cellText) {
+        if (std::optional<QString> text = m_cellText(*setting, stored)) {
+            return *text;
+        }
     }
     switch (setting->kind) {
         case ESettingKind::Check:
@@ -110,6 +127,9 @@ QVariant CSettingTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation == Qt::Vertical) {
         return section + 1;
     }
+    if (m_indexHeader != 0 && section == 0) {
+        return QString::fromStdString(LoadString(m_indexHeader));
+    }
     const SSetting* setting = Column(section);
     if (setting == nullptr) {
         return {};
@@ -119,12 +139,14 @@ QVariant CSettingTableModel::headerData(int section, Qt::Orientation orientation
 }
 
 bool CSettingTableModel::IsWritable(const SSetting& setting) const {
-    // A frequency row is written whole by its own rule; the value writer writes one attribute.
-    return setting.attribute != nullptr && setting.element != ESettingElement::Frequency &&
+    return setting.attribute != nullptr &&
            (setting.kind != ESettingKind::List || setting.source == EChoiceSource::Fixed);
 }
 
 Qt::ItemFlags CSettingTableModel::flags(const QModelIndex& index) const {
+    if (index.isValid() && m_indexHeader != 0 && index.column() == 0) {
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
     const SSetting* setting = Column(index.column());
     if (!index.isValid() || setting == nullptr) {
         return Qt::NoItemFlags;
@@ -163,6 +185,9 @@ bool CSettingTableModel::setData(const QModelIndex& index, const QVariant& value
     if (!written) {
         return false;
     }
+    if (setting->element == ESettingElement::Frequency) {
+        return WriteFrequencyCell(index.row(), *setting, *written);
+    }
     // The rule may change other cells too (several attributes in one call): the whole row.
     const auto rowChanged = [this, index] {
         emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
@@ -173,6 +198,36 @@ bool CSettingTableModel::setData(const QModelIndex& index, const QVariant& value
     const bool accepted = m_writer.Write(write);
     if (accepted) {
         rowChanged();
+    }
+    return accepted;
+}
+
+bool CSettingTableModel::WriteFrequencyCell(int row, const SSetting& setting,
+                                            const QVariant& value) {
+    CValueWriter::SRowWrite write;
+    try {
+        write.table = m_context.root.Child("frequencies");
+        const CDataItem entry = write.table.Child(row);
+        const auto field = [&](const char* attribute) {
+            return setting.attribute == std::string_view(attribute)
+                       ? value.toLongLong()
+                       : entry.GetAttributeValue(attribute).toLongLong();
+        };
+        write.row = row;
+        write.frequency = static_cast<uint32_t>(field("freq"));
+        write.bandwidth = static_cast<int>(field("bandwidth"));
+        write.power = static_cast<int>(field("power_level"));
+        write.compander = static_cast<int>(field("compander_lle_mode"));
+    } catch (const CVelmCPSException&) {
+        return false;  // a row without its fields is not written
+    }
+    // The rule may change other rows too (a conversion to low power): every row anew.
+    write.restore = [this] { Reload(); };
+    write.stepName = StepName(setting);
+    write.hint = MakeHint(ViewHint::kChange, PageKind::kFrequencies, row);
+    const bool accepted = m_writer.WriteRow(write);
+    if (accepted) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     }
     return accepted;
 }

@@ -2,13 +2,15 @@
 // list): one row per item (the used channels, or the rows of the frequency table), one column
 // per setting of the catalogue. Cells show and edit the settings as the page binder does: list
 // positions through the catalogue's values and texts, check boxes as 0 or 1, texts as typed,
-// every write through CValueWriter (the rule decides, a refusal is told and the cell shows the
-// stored value again). Holds no handle into the profile: every call finds its items from the
-// context's root. Owned by its page; the context must outlive it.
+// every write through CValueWriter (a frequency row written whole; the rule decides, a refusal is
+// told and the cell shows the stored value again). Holds no handle into the profile: every call
+// finds its items from the context's root. Owned by its page; the context must outlive it.
 #pragma once
 
 #include <QAbstractTableModel>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "catalogue/SettingCatalogue.h"
@@ -42,6 +44,15 @@ class CSettingTableModel : public QAbstractTableModel {
     // CheckStateRole for a check box. False when the rule refused it (it was told).
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // A leading column showing the row's number (1 up) under the header text headerText; the
+    // settings' columns follow it.
+    void SetIndexColumn(uint32_t headerText);
+    // The text a page shows for a stored value instead of the catalogue's (a frequency in
+    // megahertz, a list text with its argument); nothing: the catalogue's text.
+    using CellText = std::function<std::optional<QString>(const SSetting&, const QVariant&)>;
+    void SetCellText(CellText cellText) { m_cellText = std::move(cellText); }
+
+    // The setting of a column; nullptr for the index column.
     const SSetting* Column(int column) const;
     // The profile changed behind the model (a read, an undo): rows and cells anew.
     void Reload();
@@ -50,9 +61,13 @@ class CSettingTableModel : public QAbstractTableModel {
     CDataItem RowItem(int row) const;
     QVariant Stored(const QModelIndex& index) const;
     bool IsWritable(const SSetting& setting) const;
+    // A frequency row's cell: the row written whole with the cell's new value.
+    bool WriteFrequencyCell(int row, const SSetting& setting, const QVariant& value);
 
     SPageContext& m_context;
     ERows m_rows;
     std::vector<const SSetting*> m_columns;
     CValueWriter m_writer;
+    uint32_t m_indexHeader = 0;  // 0: no index column
+    CellText m_cellText;
 };

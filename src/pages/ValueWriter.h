@@ -36,6 +36,21 @@ class CValueWriter {
         uint32_t hint = 0;
     };
 
+    // A row of the frequency table, written whole: its rule takes frequency, bandwidth, power
+    // and compander at once and may change other rows and the channels on the row.
+    struct SRowWrite {
+        CDataItem table;         // the `frequencies` element
+        int row = 0;             // 0-based
+        uint32_t frequency = 0;  // hertz
+        int bandwidth = 0;
+        int power = 0;
+        int compander = 0;
+        // As SWrite's: after a refusal or a declined question; may be empty.
+        std::function<void()> restore;
+        std::string stepName = {};
+        uint32_t hint = 0;
+    };
+
     explicit CValueWriter(SPageContext& context) : m_context(context) {}
 
     // True when the value is stored (or equals the stored one; then no step is made). A
@@ -43,6 +58,11 @@ class CValueWriter {
     // back whole when the rule had changed anything), shows the message and restores the
     // control.
     bool Write(const SWrite& write);
+
+    // As Write, for a whole frequency row: nothing is written when all four values are stored
+    // already; otherwise the row's rule decides (its question asked, a yes calls it again) in
+    // one edit of the profile, so that one Undo takes the row back.
+    bool WriteRow(const SRowWrite& write);
 
     // The attribute's value; a program error shows its message and gives fallback.
     QVariant Read(const CDataItem& item, const std::string& attribute,
@@ -52,6 +72,9 @@ class CValueWriter {
     static QString StoredText(const QVariant& value);
 
   private:
+    // Runs change as one edit with step's name (or the generic one) and hint.
+    bool RunEdit(const std::string& stepName, uint32_t hint, const std::function<bool()>& change);
+    bool Confirm(int messageId, int style) const;
     void Show(uint32_t messageId) const;
 
     SPageContext& m_context;

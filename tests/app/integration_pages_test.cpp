@@ -50,6 +50,8 @@ std::string HelpKeyOf(int kind) {
             return "CustomizedTSQ";
         case PageKind::kCustomizedCsq:
             return "CustomizedCSQ";
+        case PageKind::kFrequencies:
+            return "RFFrequency";
         default:
             return "";
     }

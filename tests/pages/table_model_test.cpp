@@ -115,5 +115,5 @@ TEST(SettingTableModel, FrequencyRowsAreShown) {
         model.data(model.index(0, 0)).toString(),
         CValueWriter::StoredText(
             fixture.Document().RootItem().Child("frequencies").Child(0).GetAttributeValue("freq")));
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("freq"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Frequency (MHz)"));
 }

@@ -15,5 +15,6 @@ SPageContext MakePageContext(CProfileDocument& document, const CInstallation& in
     context.currentLanguage = installation.CurrentLanguage();
     context.decimalSeparator = installation.DecimalSeparator();
     context.messages = &messages;
+    context.frequencyPlace = &document.FrequencyListPlace();
     return context;
 }

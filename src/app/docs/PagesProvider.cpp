@@ -104,6 +104,10 @@ void CPagesProvider::SelectNameField(QWidget& page) {
 }
 
 void CPagesProvider::UpdatePage(QWidget& page, uint32_t hint) {
+    if (auto* view = qobject_cast<CBaseView*>(&page)) {
+        view->OnUpdate(hint);
+        return;
+    }
     const auto found = m_laterPages.find(&page);
     if (found == m_laterPages.end() || HintAction(hint) != ViewHint::kRename ||
         HintKind(hint) != PageKind::kChannel || found->second.kind != PageKind::kChannel ||

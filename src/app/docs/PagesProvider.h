@@ -25,7 +25,8 @@ class CPagesProvider : public IPageProvider {
     std::unique_ptr<QWidget> CreatePage(const CPageRequest& request, QWidget* parent) override;
     bool CommitPage(QWidget& page) override;
     void SelectNameField(QWidget& page) override;
-    // A channel renamed in the tree: the later-version page of that channel takes its new name.
+    // A hint of another view: an editing page shows what it names anew (CBaseView::OnUpdate); a
+    // channel renamed in the tree: the later-version page of that channel takes its new name.
     void UpdatePage(QWidget& page, uint32_t hint) override;
     void ProfileReplaced(CProfileDocument& document) override;
 

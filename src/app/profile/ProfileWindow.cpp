@@ -59,7 +59,7 @@ CProfileWindow::CProfileWindow(CProfileDocument& document, CInstallation& instal
     connect(m_help, &CHelpView::focusGained, this, [this] { SetEditFlags(CEditFlags{}); });
 
     connect(&m_document, &CProfileDocument::changed, this,
-            [this](quint32, bool replaced) { OnProfileChanged(replaced); });
+            [this](quint32 hint, bool replaced) { OnProfileChanged(hint, replaced); });
 
     m_tree->Build();
     m_tree->setFocus();
@@ -73,11 +73,14 @@ CProfileWindow::~CProfileWindow() {
     }
 }
 
-void CProfileWindow::OnProfileChanged(bool replaced) {
+void CProfileWindow::OnProfileChanged(uint32_t hint, bool replaced) {
     if (replaced) {
         // The pages' handles first: a page still in its handler may read the profile.
         m_pages.ProfileReplaced(m_document);
         m_tree->Reload();
+    } else if (HintAction(hint) == ViewHint::kChange && m_page != nullptr) {
+        // A page value's change (the tree's add and rename hints come their own way).
+        m_pages.UpdatePage(*m_page, hint);
     }
     emit documentModified();
 }

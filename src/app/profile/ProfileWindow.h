@@ -88,8 +88,10 @@ class CProfileWindow : public QWidget, private ITreeHost {
     void PostSelectNameField() override;
     void SetEditFlags(const CEditFlags& flags) override;
 
-    // The document announced a change; replaced: every view reads the profile again.
-    void OnProfileChanged(bool replaced);
+    // The document announced a change; replaced: every view reads the profile again; else the
+    // page shown hears the change's hint (a frequency row changed: its page and channels show
+    // it anew).
+    void OnProfileChanged(uint32_t hint, bool replaced);
     void ShowHelpTopic(const std::string& topic);
     void OnPageHint(uint32_t hint);
     void ApplyHelpRows(const CHelpPaneHeights::Rows& rows);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "pages/PageKinds.h"
+#include "pages/ViewHints.h"
 
 constexpr uint32_t MakeItemValue(int kind, int index = 0) {
     return (static_cast<uint32_t>(index) << 16) | (static_cast<uint32_t>(kind) & 0xFFFFu);
@@ -16,26 +17,6 @@ constexpr int ItemKind(uint32_t value) {
 }
 constexpr int ItemIndex(uint32_t value) {
     return static_cast<int>(value >> 16);
-}
-
-namespace ViewHint {
-// Actions of a hint's low byte.
-inline constexpr int kAdd = 1;
-inline constexpr int kRename = 3;
-}  // namespace ViewHint
-
-constexpr uint32_t MakeHint(int action, int kind, int index = 0) {
-    return (static_cast<uint32_t>(index) << 16) | ((static_cast<uint32_t>(kind) & 0xFFu) << 8) |
-           (static_cast<uint32_t>(action) & 0xFFu);
-}
-constexpr int HintAction(uint32_t hint) {
-    return static_cast<int>(hint & 0xFFu);
-}
-constexpr int HintKind(uint32_t hint) {
-    return static_cast<int>((hint >> 8) & 0xFFu);
-}
-constexpr int HintIndex(uint32_t hint) {
-    return static_cast<int>(hint >> 16);
 }
 
 // The channels overview's Add button: the tree adds a channel (0x501).

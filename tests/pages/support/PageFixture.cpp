@@ -40,6 +40,7 @@ CPageFixture::CPageFixture(const std::string& model) {
     m_context.queries = &*m_queries;
     m_context.currentLanguage = "English";
     m_context.messages = &m_messages;
+    m_context.frequencyPlace = &m_document->FrequencyListPlace();
 }
 
 QVariant CPageFixture::Attribute(const std::string& element, const std::string& name) {
