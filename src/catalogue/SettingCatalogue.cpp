@@ -18,6 +18,8 @@ constexpr uint32_t kInvalidHangtime = 492;
 constexpr uint32_t kInvalidLowBattery = 506;
 constexpr uint32_t kInvalidCustomTone = 5134;
 constexpr uint32_t kInvalidCustomDigitalCode = 5135;
+constexpr uint32_t kFeatureTwice = 281;
+constexpr uint32_t kChannelNotSelectable = 282;
 
 // Lists.
 constexpr SChoice kRepeaterIdModes[] = {{0, 414}, {1, 493}, {2, 494}, {3, 495}};
@@ -30,6 +32,7 @@ constexpr SChoice kBatteryTypes[] = {{0, 226}, {1, 227}};
 constexpr SChoice kGains[] = {{0, 181}, {1, 182}, {2, 183}};
 constexpr SChoice kVoxLevels[] = {{0, 181}, {1, 182}, {2, 183}, {3, 193}};
 constexpr SChoice kLanguages[] = {{0, 541}, {1, 542}, {2, 543}, {7, 531}};
+constexpr SChoice kScrambleButton[] = {{0, 340}, {1, 341}};
 // Lists of pages still to come; their texts arrive with the pages.
 constexpr SChoice kTwo[] = {{0, 0}, {1, 0}};
 constexpr SChoice kFour[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
@@ -124,6 +127,14 @@ constexpr SSetting Source(const char* page, int control, E element, int elementI
             0};
 }
 
+// A row with its label and the message shown when the rule refuses a value.
+constexpr SSetting Labelled(SSetting setting, int label, uint32_t labelText, uint32_t refusal) {
+    setting.label = label;
+    setting.labelText = labelText;
+    setting.refusal = refusal;
+    return setting;
+}
+
 constexpr auto Floor = EUnlistedValue::Floor;
 constexpr auto First = EUnlistedValue::First;
 
@@ -160,18 +171,27 @@ constexpr SSetting kCatalogue[] = {
     Check("AudioSettings", 1017, 1024, 177, E::Setting, "rogerBeepTone", kRogerBeepOff),
     Check("AudioSettings", 1018, 1014, 178, E::Setting, "keypadBeep", kKeypadBeepOff),
 
-    // Buttons page.
-    Check("Buttons", 1038, 0, 0, E::Setting, "keypadLock", kKeypadLockOff, 0),
-    Source("Buttons", 1001, E::Setting, 0, "side1_but", S::ButtonFunctions),
-    Source("Buttons", 1002, E::Setting, 0, "side2_but", S::ButtonFunctions),
-    Source("Buttons", 1003, E::Setting, 0, "upper_right_but", S::ButtonFunctions),
-    Source("Buttons", 1005, E::Setting, 0, "lower_left_but", S::ButtonFunctions),
-    Source("Buttons", 1006, E::Setting, 0, "lower_right_but", S::ButtonFunctions),
-    List("Buttons", 1017, 0, 0, E::Setting, "disableSelectableScramble", kTwo, Floor, kScrambleOff,
-         0),
-    Source("Buttons", 1030, E::Setting, 0, "callTone", S::CallTones),
-    Source("Buttons", 1007, E::Preset, 0, "channel", S::Channels),
-    Source("Buttons", 1008, E::Preset, 1, "channel", S::Channels),
+    // Buttons page: the five buttons' features (from the button-list document), the options
+    // a feature brings up beside its button, and the keypad lock.
+    Check("Buttons", 1038, 1054, 203, E::Setting, "keypadLock", kKeypadLockOff),
+    Labelled(Source("Buttons", 1001, E::Setting, 0, "side1_but", S::ButtonFunctions), 1009, 160,
+             kFeatureTwice),
+    Labelled(Source("Buttons", 1002, E::Setting, 0, "side2_but", S::ButtonFunctions), 1010, 161,
+             kFeatureTwice),
+    Labelled(Source("Buttons", 1003, E::Setting, 0, "upper_right_but", S::ButtonFunctions), 1011,
+             162, kFeatureTwice),
+    Labelled(Source("Buttons", 1005, E::Setting, 0, "lower_left_but", S::ButtonFunctions), 1012,
+             163, kFeatureTwice),
+    Labelled(Source("Buttons", 1006, E::Setting, 0, "lower_right_but", S::ButtonFunctions), 1013,
+             164, kFeatureTwice),
+    List("Buttons", 1017, 1016, 339, E::Setting, "disableSelectableScramble", kScrambleButton,
+         Floor, kScrambleOff),
+    Labelled(Source("Buttons", 1030, E::Setting, 0, "callTone", S::CallTones), 1029, 207,
+             kInvalidValue),
+    Labelled(Source("Buttons", 1007, E::Preset, 0, "channel", S::Channels), 1014, 165,
+             kChannelNotSelectable),
+    Labelled(Source("Buttons", 1008, E::Preset, 1, "channel", S::Channels), 1015, 166,
+             kChannelNotSelectable),
 
     // Channel page.
     Field("Channel", 1085, 0, 0, E::Channel, "name", K::Text),

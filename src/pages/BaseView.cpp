@@ -37,6 +37,11 @@ bool IsInputControl(const QWidget* widget) {
            qobject_cast<const QAbstractItemView*>(widget) != nullptr;
 }
 
+// A list the page fills from the profile or the product data, not from the catalogue.
+bool IsPageFilledList(const SSetting& setting) {
+    return setting.kind == ESettingKind::List && setting.source != EChoiceSource::Fixed;
+}
+
 bool IsTitle(ELayoutKind kind) {
     return kind == ELayoutKind::PageTitle || kind == ELayoutKind::ColumnTitle;
 }
@@ -138,9 +143,10 @@ void CBaseView::BindSettings() {
         auto* combo = qobject_cast<QComboBox*>(control);
         auto* check = qobject_cast<QAbstractButton*>(control);
         auto* edit = qobject_cast<QLineEdit*>(control);
+        // A list whose positions come from the profile or the product data is bound for its
+        // hiding rules only: the page fills it and writes it.
         const bool binds =
-            (setting->kind == ESettingKind::List && setting->source == EChoiceSource::Fixed &&
-             combo != nullptr) ||
+            (setting->kind == ESettingKind::List && combo != nullptr) ||
             (setting->kind == ESettingKind::Check && check != nullptr) ||
             (setting->kind == ESettingKind::Action && check != nullptr) ||
             ((setting->kind == ESettingKind::Text || setting->kind == ESettingKind::Number) &&
@@ -158,6 +164,9 @@ void CBaseView::BindSettings() {
         }
         if (setting->element == ESettingElement::Frequency) {
             continue;  // a frequency row is written whole, when the page saves it
+        }
+        if (IsPageFilledList(*setting)) {
+            continue;
         }
         if (combo != nullptr) {
             connect(combo, &QComboBox::currentIndexChanged, this, [this, id] { WriteControl(id); });
@@ -219,7 +228,7 @@ void CBaseView::LoadSettings() {
     m_settingsLoaded = false;
     std::set<int> loaded;
     for (const SSetting* setting : m_bound) {
-        if (!loaded.insert(setting->control).second) {
+        if (IsPageFilledList(*setting) || !loaded.insert(setting->control).second) {
             continue;
         }
         if (auto* combo = qobject_cast<QComboBox*>(Control(setting->control))) {
@@ -240,7 +249,8 @@ void CBaseView::LoadControl(int controlId) {
     QWidget* control = Control(controlId);
     int position = -1;
     for (const SSetting* setting : m_bound) {
-        if (setting->control != controlId || setting->attribute == nullptr) {
+        if (setting->control != controlId || setting->attribute == nullptr ||
+            IsPageFilledList(*setting)) {
             continue;
         }
         // A program error was shown and leaves the control as it is.
@@ -469,6 +479,19 @@ void CBaseView::UpdateScrollSizes() {
     const SScrollExtent extent = ScrollExtent(m_rows, items, m_content);
     m_form->resize(std::max(extent.width, viewport()->width()),
                    std::max(extent.height, viewport()->height()));
+}
+
+void CBaseView::MoveControl(int controlId, const SPageRect& rect) {
+    QWidget* control = Control(controlId);
+    if (control == nullptr) {
+        return;
+    }
+    control->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    for (size_t index = 0; index < m_rows.size() && index < m_current.size(); ++index) {
+        if (m_rows[index].controlId == controlId) {
+            m_current[index] = rect;
+        }
+    }
 }
 
 void CBaseView::Apply(const std::vector<SPageRect>& rects) {

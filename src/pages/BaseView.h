@@ -97,7 +97,9 @@ class CBaseView : public QScrollArea {
     void AttachForm();
 
     // The binder. Lists and check boxes of bound settings write as soon as they change (list
-    // position to value through the catalogue, a refusal restores the control); text fields
+    // position to value through the catalogue, a refusal restores the control); a list whose
+    // positions come from the profile or the product data (EChoiceSource other than Fixed) is
+    // bound for its hiding rules only, the page fills and writes it; text fields
     // are loaded here and written by the page through WriteSetting when it decides, and so
     // are the controls of a frequency row (the page writes the row whole).
     // Hides the control and label of every bound setting whose catalogue condition holds.
@@ -123,6 +125,9 @@ class CBaseView : public QScrollArea {
     void ShowMessageId(uint32_t messageId) const;
     // Hides a label and its control.
     void HideControls(std::initializer_list<int> controlIds);
+    // Puts a control of the layout table elsewhere on the form (in the form's coordinates);
+    // the centring moves it from there.
+    void MoveControl(int controlId, const SPageRect& rect);
 
     // Selects a position, clamped to the list, without signalling.
     static void SetListPosition(QComboBox* combo, int position);

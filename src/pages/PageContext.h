@@ -12,6 +12,7 @@
 #include "model/ProfileDocument.h"
 
 class CProductQueries;
+class CXmlDocument;
 class IPageMessages;
 
 // What a page asks of the window that shows it. Every member may be empty (a page on its own,
@@ -40,6 +41,10 @@ struct SPageContext {
     CDataItem root;     // the profile's root element; renewed when the profile is put back
     EditFunction edit;  // the profile changes only through this
     const CProductQueries* queries = nullptr;
+    // The installation's button-list document and folder (the radio pictures are in its
+    // "lib"); the buttons page reads them.
+    const CXmlDocument* buttonList = nullptr;
+    std::string installPath;
     std::string currentLanguage;
     std::string decimalSeparator = ".";
     IPageMessages* messages = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/MessageIds.h"
 #include "pages/AudioSettingView.h"
+#include "pages/ButtonsView.h"
 #include "pages/ChannelsView.h"
 #include "pages/CustomizedCSQView.h"
 #include "pages/CustomizedTSQView.h"
@@ -23,7 +24,7 @@ constexpr SPageKindRow kRows[] = {
     {kGeneralSettings, "Settings", "GeneralSettings", kMsgTreeGeneralSettings, Make<CSettingView>},
     {kAudioSettings, "AudioSettings", "AudioSettings", kMsgTreeAudioSettings,
      Make<CAudioSettingView>},
-    {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
+    {kButtons, "Buttons", "Buttons", kMsgTreeButtons, Make<CButtonsView>},
     {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
     {kChannel, "Channel", "Channel", 0, nullptr},

@@ -44,6 +44,8 @@ std::string HelpKeyOf(int kind) {
             return "GeneralSettings";
         case PageKind::kAudioSettings:
             return "AudioSettings";
+        case PageKind::kButtons:
+            return "Buttons";
         case PageKind::kChannels:
             return "Channels";
         case PageKind::kCustomizedTsq:

@@ -28,6 +28,7 @@ const SPageCase kPages[] = {
     {PageKind::kRadioInfo, 1013, "RadioInfo"},
     {PageKind::kGeneralSettings, 1048, "GeneralSettings"},
     {PageKind::kAudioSettings, 1019, "AudioSettings"},
+    {PageKind::kButtons, 1075, "Buttons"},
 };
 
 }  // namespace
@@ -82,7 +83,9 @@ TEST(PageFramework, FocusedControlsAnnounceTheirHelpTopic) {
         QSignalSpy topics(page.get(), &CBaseView::HelpTopicRequested);
         int inputs = 0;
         for (const auto& [id, control] : ControlsById(page->Form())) {
-            if (qobject_cast<QLabel*>(control) != nullptr) {
+            // Labels and plain frames (the radio picture) take no focus.
+            if (qobject_cast<QLabel*>(control) != nullptr ||
+                control->metaObject() == &QFrame::staticMetaObject) {
                 continue;
             }
             ++inputs;
@@ -122,7 +125,7 @@ TEST(PageFramework, TitleFollowsThePageWidth) {
 
 TEST(PageFramework, KindsWithoutAPageCreateNothing) {
     CPageFixture fixture("WVD51922");
-    for (const int kind : {3, 6, 7, 10, -1}) {
+    for (const int kind : {6, 7, 10, -1}) {
         EXPECT_EQ(CreatePage(kind, fixture.Context()), nullptr) << kind;
     }
 }

@@ -12,6 +12,8 @@ SPageContext MakePageContext(CProfileDocument& document, const CInstallation& in
         return document.Edit(step, change);
     };
     context.queries = &installation.Queries();
+    context.buttonList = &installation.Documents().ButtonList();
+    context.installPath = installation.InstallPath();
     context.currentLanguage = installation.CurrentLanguage();
     context.decimalSeparator = installation.DecimalSeparator();
     context.messages = &messages;

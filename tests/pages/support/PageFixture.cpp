@@ -38,6 +38,8 @@ CPageFixture::CPageFixture(const std::string& model) {
         return m_document->Edit(step, change);
     };
     m_context.queries = &*m_queries;
+    m_context.buttonList = &m_documents.ButtonList();
+    m_context.installPath = installPath;
     m_context.currentLanguage = "English";
     m_context.messages = &m_messages;
     m_context.frequencyPlace = &m_document->FrequencyListPlace();
