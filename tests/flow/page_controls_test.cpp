@@ -1,6 +1,7 @@
 // Every attribute that a visible control of a page edits reaches the file and the radio: on a
 // profile made from each template, each such control (the setting catalogue, visibility from
-// VisibleSetting.stv) writes a new value through its rule hook; the profile is
+// VisibleSetting.stv; a button only the features its list offers the model, from
+// ButtonList.stv) writes a new value through its rule hook; the profile is
 // saved, opened again through the profile check, written to a simulated radio of its model and
 // read back. Every edited value must come back from the file and from the radio.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "codeplug/DataAdaptor.h"
 #include "core/XmlDocument.h"
 #include "model/ProfileChecks.h"
+#include "settings/ButtonFeatures.h"
 #include "settings/ProductFileReader.h"
 #include "sim/RadioModel.h"
 #include "support/FlowFixture.h"
@@ -266,8 +268,24 @@ TEST_P(CPageControls, EveryVisibleEditReachesTheFileAndTheRadio) {
             }
             continue;
         }
+        // A button takes only what its list on the buttons page offers for this model.
+        std::vector<std::string> values = row.values;
+        if (row.setting->source == EChoiceSource::ButtonFunctions) {
+            values.clear();
+            const CDataItem limit = root.Child("limit");
+            const SButtonFeatureLists lists = ReadButtonFeatures(
+                fixture.installation->Documents().ButtonList(), "NorthAmerica", display);
+            const bool programmable = !row.attribute.starts_with("side");
+            for (const SButtonFeature& feature :
+                 ButtonChoices(lists, programmable, [&limit](const std::string& name) {
+                     return limit.GetAttributeValue(name).toLongLong();
+                 })) {
+                values.push_back(std::to_string(feature.value));
+            }
+            ASSERT_GT(values.size(), 3u);
+        }
         bool changed = false;
-        for (const std::string& value : row.values) {
+        for (const std::string& value : values) {
             const CDataItem entry = item.Child(frequencyRow);
             const std::string before =
                 row.element == "frequency" ? Text(entry, row.attribute) : Text(item, row.attribute);
