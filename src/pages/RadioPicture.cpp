@@ -6,9 +6,9 @@ namespace {
 
 // The size our pictures are drawn at and where their keys are, in their pixels: the two side
 // keys on the left edge, button A upper right, B lower left and C lower right of the keypad.
-constexpr QSizeF kArtSize(160, 360);
+constexpr QSizeF kArtSize(184, 360);
 constexpr QRectF kKeys[CRadioPicture::kButtons] = {
-    {22, 150, 8, 40}, {22, 200, 8, 40}, {90, 250, 21, 21}, {50, 290, 21, 21}, {90, 290, 21, 21}};
+    {46, 150, 8, 40}, {46, 200, 8, 40}, {114, 250, 21, 21}, {74, 290, 21, 21}, {114, 290, 21, 21}};
 constexpr int kSideButtons = 2;
 
 const QColor kKeyText(255, 255, 255);
@@ -55,10 +55,10 @@ void CRadioPicture::paintEvent(QPaintEvent*) {
         const QRectF key = KeyRect(button);
         if (button < kSideButtons) {
             // Beside the side key, on the white left of the radio.
-            font.setPixelSize(std::max(7, static_cast<int>(key.height() * 0.3)));
+            font.setPixelSize(std::max(8, static_cast<int>(key.height() * 0.3)));
             painter.setFont(font);
             painter.setPen(kSideText);
-            const QRectF text(0, key.top(), std::max(0.0, key.left() - 1), key.height());
+            const QRectF text(0, key.top(), std::max(0.0, key.left() - 3), key.height());
             painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, m_marks[button]);
         } else {
             font.setPixelSize(std::max(7, static_cast<int>(key.height() * 0.6)));
