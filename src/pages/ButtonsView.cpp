@@ -499,13 +499,26 @@ void CButtonsView::OnPresetChanged(int preset) {
     if (setting == nullptr || position < 0) {
         return;
     }
-    // Two channels of one name: the first of them.
-    const std::vector<int>& channels = m_presetChannels[preset];
-    const int first =
-        list->findText(list->itemText(position), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const int channel =
-        first >= 0 && static_cast<size_t>(first) < channels.size() ? channels[first] : 0;
-    WriteSetting(*setting, QVariant(channel), [this, preset] { SelectPresetChannel(preset); });
+    // The chosen name among the channels in use now (another window may have deleted or
+    // renamed one since the list was filled): the first enabled channel of that name.
+    const QString name = list->itemText(position);
+    const CDataItem channels = Context().root.Child("channels");
+    const int used = std::min(StoredInt(Setting(), "numberChannels"), channels.GetChildCount());
+    std::optional<int> channel;
+    for (int index = 0; index < used && !channel; ++index) {
+        const CDataItem candidate = channels.Child(index);
+        if (ChannelName(candidate) == name && QuietInt(candidate, "disable_channel", 0) == 0) {
+            channel = index;
+        }
+    }
+    if (!channel) {
+        ShowMessageId(setting->refusal);
+        FillPresetLists();
+        SelectPresetChannel(0);
+        SelectPresetChannel(1);
+        return;
+    }
+    WriteSetting(*setting, QVariant(*channel), [this, preset] { SelectPresetChannel(preset); });
     SelectPresetChannel(preset);
 }
 
@@ -523,6 +536,7 @@ void CButtonsView::OnButtonReset() {
         !Context().messages->AskYesNo(LoadString(kMsgResetButtons))) {
         return;
     }
+    FillPresetLists();  // the channels as they are now
     const auto write = [this](const char* attribute, int value) {
         const SSetting* setting = BoundSetting(attribute);
         return setting != nullptr && WriteSetting(*setting, QVariant(value));

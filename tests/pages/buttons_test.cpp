@@ -168,6 +168,23 @@ TEST(ButtonsView, APresetOnAChannelThatIsGoneShowsNoEntry) {
     }
 }
 
+TEST(ButtonsView, AChannelRenamedBehindThePageIsNotChosenByItsOldName) {
+    // Another window of the profile renamed CHAN 3 after the lists were filled.
+    CButtonsPage buttons("WVD51922");
+    buttons.Open();
+    buttons.SetRawChild("channels", 2, "name", "GATE");
+    buttons.ChooseText(kPreset1, "CHAN 3");
+    EXPECT_EQ(buttons.fixture.Messages().Texts(),
+              std::vector<std::string>{LoadString(kMsgChannelNotSelectable)});
+    EXPECT_EQ(buttons.Preset(0), "0");
+    EXPECT_TRUE(buttons.steps.empty());
+    EXPECT_EQ(buttons.Texts(kPreset1),
+              (std::vector<std::string>{"CHAN 1", "CHAN 2", "GATE", "CHAN 4", "CHAN 5"}));
+    EXPECT_EQ(buttons.Shown(kPreset1), "CHAN 1");
+    buttons.ChooseText(kPreset1, "GATE");
+    EXPECT_EQ(buttons.Preset(0), "2");
+}
+
 TEST(ButtonsView, TwoChannelsOfOneNameBothShowAndEitherStoresTheFirst) {
     CButtonsPage buttons("WVD51922");
     buttons.SetRawChild("channels", 4, "name", "CHAN 2");

@@ -63,7 +63,7 @@ TEST(PageCatalogue, RegistryHoldsEveryKindOnceWithItsKeys) {
 // The rule script accepts every value the pages' fixed lists offer, so that no position of a
 // list is refused for a value the catalogue and the script disagree on.
 TEST(PageCatalogue, TheRulesAcceptEveryValueOfTheBuiltPagesLists) {
-    for (const char* page : {"Settings", "AudioSettings"}) {
+    for (const char* page : {"Settings", "AudioSettings", "Buttons"}) {
         for (const SSetting* setting : SettingsOfPage(page)) {
             if (setting->kind != ESettingKind::List || setting->source != EChoiceSource::Fixed) {
                 continue;
