@@ -1,5 +1,6 @@
 #include "doctor/CableDoctor.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -31,6 +32,17 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& sep
         text += (text.empty() ? "" : separator) + part;
     }
     return text;
+}
+
+// The user's name, else the number.
+std::string UserName(uid_t uid) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
+        return found->pw_name;
+    }
+    return std::to_string(uid);
 }
 
 std::string OctalMode(mode_t mode) {
@@ -237,7 +249,7 @@ void CCableDoctor::CheckPort(const std::string& device,
     } else {
         const std::optional<SGroupEntry> group = m_groups.ByGid(node.st_gid);
         Add(findings, EDoctorCheck::Permission, EDoctorVerdict::Problem, kDocAccessDenied,
-            {device, std::to_string(node.st_uid), group ? group->name : std::to_string(node.st_gid),
+            {device, UserName(node.st_uid), group ? group->name : std::to_string(node.st_gid),
              OctalMode(node.st_mode)},
             kDocAccessDeniedCure);
     }

@@ -16,7 +16,7 @@
 #include "doctor/DoctorIds.h"
 #include "link/CableStatus.h"
 #include "link/DeviceHold.h"
-#include "support/FakeSystem.h"
+#include "common/FakeSystem.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/FakeSystem.h"
+#include "common/FakeSystem.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path SourceDir() {
-    return fs::path(VELM_TEST_DATA_DIR).parent_path().parent_path();
+    return VELM_SOURCE_DIR;
 }
 
 }  // namespace
