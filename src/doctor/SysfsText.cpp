@@ -11,5 +11,11 @@ std::string ReadSysfsText(const std::filesystem::path& file, size_t maxSize) {
     if (const auto end = text.find_first_of("\r\n"); end != std::string::npos) {
         text.resize(end);
     }
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            c = '?';
+        }
+    }
     return text;
 }

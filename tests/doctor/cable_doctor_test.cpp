@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "cli/CliProgram.h"
+#include "common/FakeSystem.h"
 #include "doctor/CableDoctor.h"
 #include "doctor/DoctorIds.h"
 #include "link/CableStatus.h"
 #include "link/DeviceHold.h"
-#include "common/FakeSystem.h"
 
 namespace {
 
@@ -102,6 +102,9 @@ TEST(CableDoctor, EachCauseIsFoundWithItsCure) {
         {"a serial adapter of another product",
          fresh([](CFakeSystem& s) { s.UsbDevice("1-2", "FT232R USB UART"); }), EDoctorCheck::Cable,
          EDoctorVerdict::Note, kDocOtherAdapter, 0, "FT232R USB UART"},
+        {"an adapter whose name would steer the terminal",
+         fresh([](CFakeSystem& s) { s.UsbDevice("1-2", "Evil\x1b[2J\x07"); }), EDoctorCheck::Cable,
+         EDoctorVerdict::Note, kDocOtherAdapter, 0, "\"Evil?[2J?\""},
         {"a cable name that merely begins like one",
          fresh([](CFakeSystem& s) { s.UsbDevice("1-2", "Wend CPS Cable 2"); }), EDoctorCheck::Cable,
          EDoctorVerdict::Problem, kDocNoCable, kDocNoCableCure, ""},
