@@ -1,6 +1,7 @@
 #include "app/ShellDialogsImpl.h"
 
 #include "app/dialogs/AboutDlg.h"
+#include "app/dialogs/CableCheckDlg.h"
 #include "app/dialogs/DealerInfoDialog.h"
 #include "app/dialogs/NewProfileDlg.h"
 #include "app/dialogs/ProfileTemplates.h"
@@ -28,5 +29,10 @@ void CShellDialogs::EditDealerInfo() {
 
 void CShellDialogs::ShowAbout() {
     CAboutDlg dialog(m_parent);
+    dialog.exec();
+}
+
+void CShellDialogs::ShowCableCheck() {
+    CCableCheckDlg dialog({}, m_parent);
     dialog.exec();
 }

@@ -18,6 +18,7 @@ class CShellDialogs : public IShellDialogs {
     std::optional<std::string> ChooseTemplate() override;
     void EditDealerInfo() override;
     void ShowAbout() override;
+    void ShowCableCheck() override;
 
   private:
     CInstallation& m_installation;

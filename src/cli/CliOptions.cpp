@@ -6,6 +6,7 @@
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/StringTable.h"
+#include "doctor/DoctorIds.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct SCommandRule {
 
 constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-constexpr std::array<SCommandRule, 8> kRules{{
+constexpr std::array<SCommandRule, 9> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
     {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
@@ -33,6 +34,7 @@ constexpr std::array<SCommandRule, 8> kRules{{
     {ECliCommand::Import, "import", kCliHelpImport, false, false, false, true, 2, 2},
     {ECliCommand::Validate, "validate", kCliHelpValidate, false, false, false, false, 1,
      kAnyNumber},
+    {ECliCommand::Doctor, "doctor", kDocHelp, false, false, false, false, 0, 0},
 }};
 
 const SCommandRule* RuleOf(ECliCommand command) {
@@ -73,7 +75,10 @@ std::string CommandName(ECliCommand command) {
 
 std::string CommandHelp(ECliCommand command) {
     const SCommandRule* rule = RuleOf(command);
-    return LoadString(rule != nullptr ? rule->helpId : kCliUsage);
+    if (rule == nullptr) {
+        return LoadString(kCliUsage) + "\n\n" + LoadString(kDocExitStatuses);
+    }
+    return LoadString(rule->helpId);
 }
 
 SCliOptions ParseCliOptions(const std::vector<std::string>& args) {

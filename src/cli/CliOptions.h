@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate };
+enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate, Doctor };
 
 struct SCliOptions {
     static constexpr const char* kDefaultSimulatedModel = "WVD51922";

@@ -2,6 +2,7 @@
 
 #include "cli/CliError.h"
 #include "cli/DeviceCommands.h"
+#include "cli/DoctorCommand.h"
 #include "cli/FileCommands.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -15,6 +16,9 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
         if (options.help) {
             m_terminal.out << CommandHelp(options.command) << '\n';
             return 0;
+        }
+        if (options.command == ECliCommand::Doctor) {
+            return RunDoctor(m_terminal.out, m_doctorEnvironment);
         }
         CTerminalUi ui(
             {m_terminal.inputIsTerminal, m_terminal.errorIsTerminal, options.yes, options.password},
@@ -43,6 +47,7 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
                 return files.Import();
             case ECliCommand::Validate:
                 return files.Validate();
+            case ECliCommand::Doctor:
             case ECliCommand::None:
                 break;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CableSelector.h"
+#include "doctor/DoctorEnvironment.h"
 
 class CCliProgram {
   public:
@@ -24,8 +25,13 @@ class CCliProgram {
 
     // args without the program name; the exit status.
     int Run(const std::vector<std::string>& args);
+    // Where `doctor` looks (the running system unless a test gives a fake tree).
+    void SetDoctorEnvironment(SDoctorEnvironment environment) {
+        m_doctorEnvironment = std::move(environment);
+    }
 
   private:
     STerminal m_terminal;
     CCableSelector::DriverFactory m_kernelDriver;
+    SDoctorEnvironment m_doctorEnvironment;
 };

@@ -1,6 +1,7 @@
 # Installs the desktop integration and the product data into a prefix inside the build tree
 # and checks that they landed and fit together: the icon and MIME type the desktop entry names
-# exist, the MIME type's icon exists, and the English manual is there.
+# exist, the MIME type's icon exists, and the English manual, the manual pages and the bash
+# completion are there.
 # In: BUILD_DIR, PREFIX.
 file(REMOVE_RECURSE ${PREFIX})
 foreach(part dist src/settings)
@@ -18,7 +19,10 @@ set(desktop ${share}/applications/com.trevant.velmcps.desktop)
 foreach(file ${desktop} ${share}/metainfo/com.trevant.velmcps.metainfo.xml
         ${share}/mime/packages/com.trevant.velmcps.xml
         ${PREFIX}/lib/udev/rules.d/99-velmcps-cable.rules
-        ${share}/velmcps/help/English/index.html ${share}/velmcps/help/English/channel.htm)
+        ${share}/velmcps/help/English/index.html ${share}/velmcps/help/English/channel.htm
+        ${share}/man/man1/velmcps.1 ${share}/man/man1/velmcps-cli.1
+        ${share}/man/man1/velmcps-radiosim.1
+        ${share}/bash-completion/completions/velmcps-cli)
     if(NOT EXISTS ${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()

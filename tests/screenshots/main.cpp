@@ -26,6 +26,7 @@
 #include "app/device/TransferProgressDialog.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/AskPwdDlg.h"
+#include "app/dialogs/CableCheckDlg.h"
 #include "app/dialogs/DealerInfoDialog.h"
 #include "app/dialogs/NewProfileDlg.h"
 #include "app/dialogs/ProfileTemplates.h"
@@ -39,6 +40,7 @@
 #include "app/shell/StartupSplash.h"
 #include "app/tree/TreeItemValue.h"
 #include "app/tree/VelmCPSTreeView.h"
+#include "common/FakeSystem.h"
 #include "core/MessageIds.h"
 #include "core/MessageSink.h"
 #include "core/StringTable.h"
@@ -167,6 +169,22 @@ QWidget* DealerInformation(SContext& context) {
 
 QWidget* About(SContext&) {
     return Shown(new CAboutDlg);
+}
+
+// The cable check on a made-up computer where the cable works but the user lacks its group,
+// and ModemManager runs without the rule.
+QWidget* CableCheck(SContext&) {
+    static CFakeSystem system;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        system.Cable("1-4", "ttyUSB0");
+        system.StableName();
+        system.Process(612, "ModemManager");
+        system.user = {1001, "dealer", {}};
+        system.DenyAccess(system.Dev("ttyUSB0"));
+    }
+    return Shown(new CCableCheckDlg(system.Environment()));
 }
 
 // The progress window halfway through a read.
@@ -309,6 +327,7 @@ std::vector<SScreenshot> Screenshots() {
              {"password", Password},
              {"dealer-information", DealerInformation},
              {"about", About},
+             {"cable-check", CableCheck},
              {"progress", Progress},
          }) {
         shots.push_back(std::move(shot));

@@ -33,6 +33,7 @@ enum ECommand : int {
     kCmdPrevWindow = 57681,
     kCmdHelpContents = 32780,
     kCmdAbout = 57664,
+    kCmdCableCheck = 32840,
     // Language commands.
     kCmdLangCaFrench = 32797,
     kCmdLangChinese = 32805,

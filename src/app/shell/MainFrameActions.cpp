@@ -17,6 +17,7 @@
 #include "app/shell/MainFrame.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
+#include "doctor/DoctorIds.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -355,6 +356,16 @@ void AddMainFrameActions(CMainFrame& frame) {
                QKeySequence(QStringLiteral("F1")),
                "help",
                [f] { ShowHelp(f, f->Installation(), f->Questions()); },
+               {},
+               {},
+               {}});
+    table.Add({kCmdCableCheck,
+               "helpCableCheck",
+               kDocMenuItem,
+               0,
+               {},
+               nullptr,
+               [f] { f->Dialogs().ShowCableCheck(); },
                {},
                {},
                {}});

@@ -61,7 +61,7 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
         m_window = AddMenu(kStrMenuWindow,
                            {kCmdCascade, kCmdTile, kCmdNextWindow, kCmdPrevWindow, kSeparator});
     }
-    AddMenu(kStrMenuHelp, {kCmdHelpContents, kSeparator, kCmdAbout});
+    AddMenu(kStrMenuHelp, {kCmdHelpContents, kCmdCableCheck, kSeparator, kCmdAbout});
 }
 
 QAction* CMenuSet::ReportItem() {

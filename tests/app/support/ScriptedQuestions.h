@@ -43,9 +43,11 @@ class CScriptedDialogs : public IShellDialogs {
     std::optional<std::string> ChooseTemplate() override;
     void EditDealerInfo() override { ++dealerInfoShown; }
     void ShowAbout() override { ++aboutShown; }
+    void ShowCableCheck() override { ++cableCheckShown; }
 
     std::deque<std::optional<std::string>> templates;
     int templateAsked = 0;
     int dealerInfoShown = 0;
     int aboutShown = 0;
+    int cableCheckShown = 0;
 };
