@@ -96,7 +96,9 @@ class CBaseView : public QScrollArea {
     // binds the catalogue settings of the page to their controls.
     void AttachForm();
 
-    // The binder. Lists and check boxes of bound settings write as soon as they change (list
+    // The binder. A check setting on an item list (the scan list's members) is written by the
+    // page for each item it moves.
+    // Lists and check boxes of bound settings write as soon as they change (list
     // position to value through the catalogue, a refusal restores the control); text fields
     // are loaded here and written by the page through WriteSetting when it decides, and so
     // are the controls of a frequency row (the page writes the row whole).

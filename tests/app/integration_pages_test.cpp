@@ -52,6 +52,8 @@ std::string HelpKeyOf(int kind) {
             return "CustomizedCSQ";
         case PageKind::kFrequencies:
             return "RFFrequency";
+        case PageKind::kScanList:
+            return "ScanList";
         default:
             return "";
     }
