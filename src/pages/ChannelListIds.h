@@ -14,6 +14,10 @@ inline constexpr uint32_t kMsgColumnReceiveCode = 5884;
 inline constexpr uint32_t kMsgColumnTransmitCode = 5885;
 inline constexpr uint32_t kMsgColumnDisabled = 5886;
 inline constexpr uint32_t kMsgColumnTalkaroundScan = 5887;
+inline constexpr uint32_t kMsgColumnAutoScan = 5889;
+inline constexpr uint32_t kMsgColumnScanList = 5890;
+inline constexpr uint32_t kMsgColumnFrequency = 5891;  // a model without repeater operation
+inline constexpr uint32_t kMsgColumnCode = 5892;       // a model without repeater operation
 // The accessible name of the overview's table.
 inline constexpr uint32_t kMsgChannelTableName = 5888;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kNoCode = 435;  // "No TSQ/CSQ code"
+constexpr uint32_t kNoCode = 427;  // "None"
 
 }  // namespace
 

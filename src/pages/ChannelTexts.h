@@ -1,6 +1,6 @@
 // The texts the channels overview shows for a channel's frequency entries and squelch codes:
 // the entry's frequency in megahertz with the language's decimal symbol ("N/A" for an entry the
-// table lacks), and a code by its label ("No TSQ/CSQ code" for 0; a tone's hertz in the
+// table lacks), and a code by its label ("None" for 0; a tone's hertz in the
 // language's decimals; custom codes from the profile's tone words). Read from the profile
 // through CDataItem; nothing kept.
 #pragma once

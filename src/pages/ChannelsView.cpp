@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <optional>
@@ -41,15 +42,15 @@ struct SColumn {
 
 constexpr SColumn kColumns[] = {
     {"Channel", "name", 429, 429},
-    {"Channel", "rx_freq_ndx", kMsgColumnReceiveFrequency, 233},
+    {"Channel", "rx_freq_ndx", kMsgColumnReceiveFrequency, kMsgColumnFrequency},
     {"Channel", "tx_freq_ndx", kMsgColumnTransmitFrequency, 0},
-    {"Channel", "rx_code", kMsgColumnReceiveCode, 235},
+    {"Channel", "rx_code", kMsgColumnReceiveCode, kMsgColumnCode},
     {"Channel", "tx_code", kMsgColumnTransmitCode, 0},
     {"Channel", "disable_channel", kMsgColumnDisabled, kMsgColumnDisabled},
     {"Channel", "repeater", 238, 238},
-    {"Channel", "autoScan", 239, 239},
+    {"Channel", "autoScan", kMsgColumnAutoScan, kMsgColumnAutoScan},
     {"Channel", "talkaround_scan", kMsgColumnTalkaroundScan, kMsgColumnTalkaroundScan},
-    {"ScanList", "in_scanlist", 184, 184},
+    {"ScanList", "in_scanlist", kMsgColumnScanList, kMsgColumnScanList},
 };
 
 const SSetting* SettingOf(const char* page, std::string_view attribute) {
@@ -204,7 +205,27 @@ void CChannelsView::SetUpTable() {
 }
 
 void CChannelsView::FitColumns() {
-    m_ui->channelTable->resizeColumnsToContents();
+    // Every column as wide as its texts, and what the table has left shared among them (room
+    // kept for the scroll bar of a long list).
+    QTableView* table = m_ui->channelTable;
+    table->resizeColumnsToContents();
+    std::vector<int> shown;
+    int used = 0;
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column)) {
+            shown.push_back(column);
+            used += table->columnWidth(column);
+        }
+    }
+    const int room = table->width() - 2 * table->frameWidth() -
+                     table->verticalScrollBar()->sizeHint().width() - used;
+    if (shown.empty() || room <= 0) {
+        return;
+    }
+    const int share = room / static_cast<int>(shown.size());
+    for (const int column : shown) {
+        table->setColumnWidth(column, table->columnWidth(column) + share);
+    }
 }
 
 bool CChannelsView::ShowsColumn(const char* attribute) const {

@@ -137,11 +137,11 @@ TEST(ChannelsOverview, TheTableShowsEveryChannelWithTheLanguagesDecimals) {
     auto page = CreatePage(PageKind::kChannels, repeater.Context());
     const auto rows = Shown(*page);
     ASSERT_EQ(rows.size(), 6u);
-    EXPECT_EQ(rows[0], (Row{"Channel #", "Name", "Receive Frequency (MHz)",
-                            "Transmit Frequency (MHz)", "Receive Code", "Transmit Code", "Disabled",
-                            "Repeater", "Auto Scan", "Talkaround Scan", "Scan List"}));
-    EXPECT_EQ(rows[1], (Row{"1", "CHAN 1", "151,820000", "151,820000", "No TSQ/CSQ code",
-                            "No TSQ/CSQ code", "-", "-", "-", "-", "x"}));
+    EXPECT_EQ(rows[0], (Row{"Channel #", "Name", "Receive\n(MHz)", "Transmit\n(MHz)",
+                            "Receive\nCode", "Transmit\nCode", "Disabled", "Repeater", "Auto\nScan",
+                            "Talkaround\nScan", "Scan\nList"}));
+    EXPECT_EQ(rows[1], (Row{"1", "CHAN 1", "151,820000", "151,820000", "None", "None", "-", "-",
+                            "-", "-", "x"}));
     EXPECT_EQ(rows[2], (Row{"2", "CHAN 2", "151,880000", "151,820000", "67,0 Hz", "123,4 Hz", "-",
                             "x", "-", "-", "x"}));
     EXPECT_EQ(rows[3][4], "CSQ 023");
@@ -165,9 +165,9 @@ TEST(ChannelsOverview, TheTableShowsEveryChannelWithTheLanguagesDecimals) {
     auto single = CreatePage(PageKind::kChannels, handheld.Context());
     const auto shown = Shown(*single);
     ASSERT_EQ(shown.size(), 6u);
-    EXPECT_EQ(shown[0], (Row{"Channel #", "Name", "Frequency (MHz)", "TSQ/CSQ Code", "Disabled",
-                             "Auto Scan", "Scan List"}));
-    EXPECT_EQ(shown[3], (Row{"3", "CHAN 3", "151,940000", "No TSQ/CSQ code", "-", "-", "x"}));
+    EXPECT_EQ(shown[0], (Row{"Channel #", "Name", "Frequency\n(MHz)", "TSQ/CSQ\nCode", "Disabled",
+                             "Auto\nScan", "Scan\nList"}));
+    EXPECT_EQ(shown[3], (Row{"3", "CHAN 3", "151,940000", "None", "-", "-", "x"}));
     EXPECT_EQ(shown[5][2], "N/A");
     auto* view = static_cast<CChannelsView*>(single.get());
     EXPECT_FALSE(view->ShowsColumn("tx_freq_ndx"));
@@ -178,7 +178,7 @@ TEST(ChannelsOverview, TheTableShowsEveryChannelWithTheLanguagesDecimals) {
     lean.SetRaw("limit", "disable_scan_mode", "1");
     lean.SetRaw("limit", "disable_channel_enable", "0");
     auto leanPage = CreatePage(PageKind::kChannels, lean.Context());
-    EXPECT_EQ(Shown(*leanPage)[0], (Row{"Channel #", "Name", "Frequency (MHz)", "TSQ/CSQ Code"}));
+    EXPECT_EQ(Shown(*leanPage)[0], (Row{"Channel #", "Name", "Frequency\n(MHz)", "TSQ/CSQ\nCode"}));
 }
 
 // A channel changed, added, renamed or deleted elsewhere and a frequency entry changed show
