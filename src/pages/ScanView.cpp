@@ -1,5 +1,6 @@
 #include "pages/ScanView.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -68,6 +69,7 @@ CScanView::CScanView(SPageContext& context, QWidget* parent)
         list->setModel(&filter);
         list->horizontalHeader()->setHighlightSections(false);
         list->horizontalHeader()->setSectionsClickable(false);
+        list->viewport()->installEventFilter(this);
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, available] { OnSelectionChanged(available); });
         connect(list, &QTableView::doubleClicked, this, [this, available] {
@@ -279,6 +281,20 @@ bool CScanView::WriteMembership(const std::vector<int>& channels, bool member) {
         LoadString(member ? kMsgStepAddToScanList : kMsgStepRemoveFromScanList), 0};
     return Context().edit ? Context().edit(step, change) != CProfileDocument::EEditResult::kRejected
                           : change();
+}
+
+bool CScanView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && m_ui != nullptr) {
+        for (const bool available : {true, false}) {
+            if (watched == List(available)->viewport()) {
+                m_deselecting = true;
+                List(!available)->selectionModel()->clearSelection();
+                m_deselecting = false;
+                UpdateButtons();
+            }
+        }
+    }
+    return CBaseView::eventFilter(watched, event);
 }
 
 void CScanView::OnUpdate(uint32_t hint) {

@@ -49,6 +49,10 @@ class CScanView : public CBaseView {
     bool Add();
     bool Remove();
 
+  protected:
+    // A press in one list, on an item or beside them, clears the other list's selection.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     bool Move(bool intoScanList);
     bool WriteMembership(const std::vector<int>& channels, bool member);

@@ -167,6 +167,15 @@ TEST(ScanListPage, MovingTheLastItemSelectsInTheOtherListWithTheFocus) {
     EXPECT_FALSE(test.Button(kAdd)->isEnabled());
     EXPECT_TRUE(test.Button(kRemove)->isEnabled());
 
+    // A press beside the items of one list clears the other's selection.
+    view.SelectAvailable({});
+    view.SelectMembers({3});
+    QTableView* available = test.List(kAvailableList);
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, {},
+                      QPoint(10, available->viewport()->height() - 10));
+    EXPECT_EQ(view.SelectedMembers(), Channels{});
+    EXPECT_FALSE(test.Button(kRemove)->isEnabled());
+
     // A double click on a member removes the selected ones.
     view.SelectMembers({0, 1, 2, 3, 4});
     QTableView* members = test.List(kMemberList);
