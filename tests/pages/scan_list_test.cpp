@@ -244,7 +244,6 @@ TEST(ScanListPage, ARefusedMoveIsTakenBackWhole) {
         test.SetMembers("10100");
         CScanView& view = test.Open();
         view.SelectAvailable({1, 3});
-        const std::string before = test.Text();
         c.refuse(test);
         const std::string refused = test.Text();
         EXPECT_FALSE(view.Add());
@@ -255,7 +254,6 @@ TEST(ScanListPage, ARefusedMoveIsTakenBackWhole) {
         EXPECT_EQ(view.AvailableChannels(), c.shownAfter);
         const Channels selected = c.shownAfter.size() == 3 ? Channels{1, 3} : Channels{1};
         EXPECT_EQ(view.SelectedAvailable(), selected);
-        static_cast<void>(before);
     }
 
     // The profile's model lacks scanning: the page offers no move.
