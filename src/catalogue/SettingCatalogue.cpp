@@ -209,8 +209,9 @@ constexpr SSetting kCatalogue[] = {
     Check("Channel", 1033, 0, 0, E::Channel, "talkaround_scan", kTalkaroundScanOff, 0),
     Check("Channel", 1027, 0, 0, E::Channel, "autoScan", kScanOff, 0),
 
-    // Scan list page: membership of each channel.
-    Check("ScanList", 1033, 0, 0, E::Channel, "in_scanlist", kScanOff, 0),
+    // Scan list page: the member list sets the membership of each enabled channel (Add>> and
+    // <<Remove move the selected channels); a refused move shows "Invalid Value.".
+    Check("ScanList", 1048, 1037, 188, E::Channel, "in_scanlist", kScanOff),
 
     // Frequency table page: the fields of the selected row.
     Field("Frequency", 1073, 1070, 243, E::Frequency, "freq", K::Number),

@@ -147,7 +147,8 @@ void CBaseView::BindSettings() {
         // hiding rules only: the page fills it and writes it.
         const bool binds =
             (setting->kind == ESettingKind::List && combo != nullptr) ||
-            (setting->kind == ESettingKind::Check && check != nullptr) ||
+            (setting->kind == ESettingKind::Check &&
+             (check != nullptr || qobject_cast<QAbstractItemView*>(control) != nullptr)) ||
             (setting->kind == ESettingKind::Action && check != nullptr) ||
             ((setting->kind == ESettingKind::Text || setting->kind == ESettingKind::Number) &&
              edit != nullptr);
@@ -155,8 +156,9 @@ void CBaseView::BindSettings() {
             continue;
         }
         m_bound.push_back(setting);
-        if (setting->kind == ESettingKind::Action) {
-            continue;  // the page runs its button's action itself
+        const bool itemList = check == nullptr && combo == nullptr && edit == nullptr;
+        if (setting->kind == ESettingKind::Action || itemList) {
+            continue;  // the page runs its button's action, or writes its list's items, itself
         }
         const int id = setting->control;
         if (!connected.insert(id).second) {

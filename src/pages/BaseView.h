@@ -99,7 +99,8 @@ class CBaseView : public QScrollArea {
     // The binder. Lists and check boxes of bound settings write as soon as they change (list
     // position to value through the catalogue, a refusal restores the control); a list whose
     // positions come from the profile or the product data (EChoiceSource other than Fixed) is
-    // bound for its hiding rules only, the page fills and writes it; text fields
+    // bound for its hiding rules only, the page fills and writes it; a check setting on an item
+    // list (the scan list's members) is written by the page for each item it moves; text fields
     // are loaded here and written by the page through WriteSetting when it decides, and so
     // are the controls of a frequency row (the page writes the row whole).
     // Hides the control and label of every bound setting whose catalogue condition holds.

@@ -29,6 +29,8 @@ struct SPageWindow {
     std::function<void(uint32_t hint)> updateViews;
     // The page took the focus: the tree's Add, Delete and Rename are no longer offered.
     std::function<void()> clearEditFlags;
+    // The channels overview asks for a channel's page (0-based): the tree selects the channel.
+    std::function<void(int channel)> showChannel;
 };
 
 struct SPageContext {

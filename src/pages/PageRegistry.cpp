@@ -8,6 +8,7 @@
 #include "pages/CustomizedTSQView.h"
 #include "pages/FrequencyView.h"
 #include "pages/RadioInfoView.h"
+#include "pages/ScanView.h"
 #include "pages/SettingView.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr SPageKindRow kRows[] = {
     {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
     {kChannel, "Channel", "Channel", 0, nullptr},
-    {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},
+    {kScanList, "ScanList", "ScanList", kMsgTreeScanList, Make<CScanView>},
     {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq,
      Make<CCustomizedTSQView>},
     {kCustomizedCsq, "CustomizedCSQ", "CustomizedCSQ", kMsgTreeCustomizedCsq,

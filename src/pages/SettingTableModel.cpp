@@ -134,6 +134,10 @@ QVariant CSettingTableModel::headerData(int section, Qt::Orientation orientation
     if (setting == nullptr) {
         return {};
     }
+    const size_t at = static_cast<size_t>(section - (m_indexHeader != 0 ? 1 : 0));
+    if (at < m_headerTexts.size() && m_headerTexts[at] != 0) {
+        return QString::fromStdString(LoadString(m_headerTexts[at]));
+    }
     return setting->labelText != 0 ? QString::fromStdString(LoadString(setting->labelText))
                                    : QString::fromLatin1(setting->attribute);
 }
@@ -152,7 +156,7 @@ Qt::ItemFlags CSettingTableModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (IsWritable(*setting)) {
+    if (!m_readOnly && IsWritable(*setting)) {
         flags |=
             setting->kind == ESettingKind::Check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     }
@@ -161,7 +165,7 @@ Qt::ItemFlags CSettingTableModel::flags(const QModelIndex& index) const {
 
 bool CSettingTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const SSetting* setting = Column(index.column());
-    if (!index.isValid() || setting == nullptr || !IsWritable(*setting) ||
+    if (!index.isValid() || setting == nullptr || m_readOnly || !IsWritable(*setting) ||
         index.row() >= rowCount()) {
         return false;
     }

@@ -52,6 +52,11 @@ class CSettingTableModel : public QAbstractTableModel {
     using CellText = std::function<std::optional<QString>(const SSetting&, const QVariant&)>;
     void SetCellText(CellText cellText) { m_cellText = std::move(cellText); }
 
+    // Header texts of the settings' columns, in column order (0: the setting's label).
+    void SetHeaderTexts(std::vector<uint32_t> texts) { m_headerTexts = std::move(texts); }
+    // A table that only shows: no cell is edited or checked.
+    void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
     // The setting of a column; nullptr for the index column.
     const SSetting* Column(int column) const;
     // The profile changed behind the model (a read, an undo): rows and cells anew.
@@ -70,4 +75,6 @@ class CSettingTableModel : public QAbstractTableModel {
     CValueWriter m_writer;
     uint32_t m_indexHeader = 0;  // 0: no index column
     CellText m_cellText;
+    std::vector<uint32_t> m_headerTexts;
+    bool m_readOnly = false;
 };

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "app/docs/ProfileFrameView.h"
@@ -27,6 +28,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "pages/BaseView.h"
+#include "pages/ChannelsView.h"
 #include "pages/SettingViewIds.h"
 #include "startup/Installation.h"
 #include "support/IntegrationFixture.h"
@@ -54,6 +56,8 @@ std::string HelpKeyOf(int kind) {
             return "CustomizedCSQ";
         case PageKind::kFrequencies:
             return "RFFrequency";
+        case PageKind::kScanList:
+            return "ScanList";
         default:
             return "";
     }
@@ -113,6 +117,28 @@ TEST_F(IntegrationPages, EveryTreeItemShowsItsPage) {
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), PageKind::kAudioSettings), 1);
         EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
     }
+}
+
+// A double click on a row of the channels overview's table selects that channel in the tree,
+// which shows its page.
+TEST_F(IntegrationPages, TheChannelsOverviewOpensAChannelOnADoubleClick) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    Activate();
+    Select(PageKind::kChannels);
+    ASSERT_NE(dynamic_cast<CChannelsView*>(Page()), nullptr);
+    auto* table = Page()->findChild<QTableView*>(QStringLiteral("channelTable"));
+    ASSERT_NE(table, nullptr);
+    ProcessEvents();
+    const QRect cell = table->visualRect(table->model()->index(3, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    ProcessEvents();
+    EXPECT_EQ(Window().PageKind(), PageKind::kChannel);
+    EXPECT_EQ(Window().PageIndex(), 3);
+    EXPECT_EQ(CVelmCPSTreeView::ValueOf(Window().Tree().currentItem()),
+              MakeItemValue(PageKind::kChannel, 3));
+    EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();
 }
 
 TEST_F(IntegrationPages, AnEditMarksTheDocumentModifiedAndSaveWritesIt) {

@@ -32,6 +32,8 @@
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "pages/ChannelListIds.h"
+#include "pages/ScanView.h"
 #include "startup/Installation.h"
 #include "support/IntegrationFixture.h"
 
@@ -170,6 +172,15 @@ TEST_F(UndoRedo, EveryKindOfEditIsOneStepOrNone) {
          FormatMessage(kStrStepDeleteChannel, {"3"})},
         {"a tree rename", [this] { RenameChannel(0, "GATE"); },
          FormatMessage(kStrStepRenameChannel, {"1"})},
+        {"a scan list move",
+         [this] {
+             Select(PageKind::kScanList);
+             auto* page = dynamic_cast<CScanView*>(Page());
+             ASSERT_NE(page, nullptr);
+             page->SelectMembers({1, 2});
+             EXPECT_TRUE(page->Remove());
+         },
+         LoadString(kMsgStepRemoveFromScanList)},
         {"a read into the open profile", [this] { ReadRecord(); }, LoadString(kMsgReadTitle)},
     };
     for (const SCase& test : cases) {

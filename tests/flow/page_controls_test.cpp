@@ -268,6 +268,33 @@ TEST_P(CPageControls, EveryVisibleEditReachesTheFileAndTheRadio) {
             }
             continue;
         }
+        if (row.page == "ScanList") {
+            // The scan list page moves any enabled used channel: the channels up to one short of
+            // the radio's (the last is Add Channel's) each change their membership, so that every
+            // byte of the radio's scan list field is walked.
+            while (root.Child("setting").GetAttributeValue("numberChannels").toInt() <
+                   root.Child("limit").GetAttributeValue("maxChannels").toInt() - 1) {
+                CDataItem added;
+                root.Child("channels").AddNewChild(added);
+                ASSERT_FALSE(added.IsNull());
+            }
+            const int used = root.Child("setting").GetAttributeValue("numberChannels").toInt();
+            for (int n = 0; n < used; ++n) {
+                CDataItem channel = root.Child("channels").Child(n);
+                if (channel.GetAttributeValue("disable_channel").toBool()) {
+                    continue;  // in neither list: the page never writes it
+                }
+                const std::string flipped =
+                    channel.GetAttributeValue(row.attribute).toBool() ? "0" : "1";
+                EXPECT_EQ(channel.SetAttributeValue(row.attribute, QString::fromStdString(flipped),
+                                                    messageId, 0, style),
+                          0)
+                    << "channel " << n << " refused with " << messageId;
+                walked.push_back(
+                    {"(//dfns:channel)[" + std::to_string(n + 1) + "]", row.attribute});
+            }
+            continue;
+        }
         // A button takes only what its list on the buttons page offers for this model.
         std::vector<std::string> values = row.values;
         if (row.setting->source == EChoiceSource::ButtonFunctions) {

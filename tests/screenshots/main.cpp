@@ -317,6 +317,8 @@ std::vector<SScreenshot> Screenshots() {
     for (SScreenshot& shot : PageShots()) {
         shots.push_back(std::move(shot));
     }
+    // The channels overview of the repeater model: every column of its table.
+    shots.push_back(PageShot("page-channels-repeater", "WVD51970", PageKind::kChannels));
     for (SScreenshot& shot : std::vector<SScreenshot>{
              {"help-pane", HelpPane},
              {"help-window", HelpWindow},

@@ -67,6 +67,7 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     context->window.addChannel = request.host.addChannel;
     context->window.updateViews = request.host.updateViews;
     context->window.clearEditFlags = request.host.clearEditFlags;
+    context->window.showChannel = request.host.showChannel;
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;

@@ -30,6 +30,8 @@ struct CPageHost {
     std::function<void()> addChannel;
     // The page renamed a channel (0-based): the tree shows the new name, the other views hear.
     std::function<void(int channel)> renameChannel;
+    // The channels overview asks for a channel's page (0-based): the tree selects the channel.
+    std::function<void(int channel)> showChannel;
 };
 
 struct CPageRequest {

@@ -134,6 +134,11 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
         }
     };
     request.host.addChannel = [this] { m_tree->AddNewItem(MakeItemValue(PageKind::kChannels)); };
+    request.host.showChannel = [this, current](int channel) {
+        if (current()) {
+            m_tree->SelectValue(MakeItemValue(PageKind::kChannel, channel));
+        }
+    };
     request.host.renameChannel = [this](int channel) {
         m_tree->SyncChannels();
         emit viewsUpdated(ChannelRenamedHint(channel));

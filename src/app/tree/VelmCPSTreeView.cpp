@@ -139,6 +139,15 @@ void CVelmCPSTreeView::Reload() {
     }
 }
 
+bool CVelmCPSTreeView::SelectValue(uint32_t value) {
+    QTreeWidgetItem* item = FindItem(value);
+    if (item == nullptr) {
+        return false;
+    }
+    setCurrentItem(item);
+    return true;
+}
+
 QTreeWidgetItem* CVelmCPSTreeView::FindItem(uint32_t value) const {
     for (QTreeWidgetItemIterator it(const_cast<CVelmCPSTreeView*>(this)); *it != nullptr; ++it) {
         if (ValueOf(*it) == value) {

@@ -51,6 +51,9 @@ class CVelmCPSTreeView : public QTreeWidget {
     void Reload();
 
     uint32_t CurrentValue() const;
+    // Selects the item of value as a click would (its page shown when the current page lets
+    // go); false when the tree has no such item.
+    bool SelectValue(uint32_t value);
     static uint32_t ValueOf(const QTreeWidgetItem* item);
     QTreeWidgetItem* ChannelsNode() const { return m_channelsNode; }
     bool IsReady() const { return m_ready; }
