@@ -138,12 +138,19 @@ void CXsltStylesheet::SheetDeleter::operator()(xsltStylesheetPtr sheet) const no
     xsltFreeStylesheet(sheet);
 }
 
-bool CXsltStylesheet::Compile(CXmlDocument styleSheet, CXsltStylesheet& out,
-                              XmlEngineError& error) {
+bool CXsltStylesheet::Compile(CXmlDocument styleSheet, CXsltStylesheet& out, XmlEngineError& error,
+                              const std::string& baseFile) {
     EnsureEngine();
     if (styleSheet.IsNull()) {
         error = EngineError("", "No style sheet");
         return false;
+    }
+    if (!baseFile.empty()) {
+        xmlDocPtr doc = styleSheet.Raw();
+        if (doc->URL != nullptr) {
+            xmlFree(const_cast<xmlChar*>(doc->URL));
+        }
+        doc->URL = xmlStrdup(AsXmlChar(baseFile.c_str()));
     }
     SErrorState state;
     xsltStylesheetPtr sheet = nullptr;
