@@ -6,10 +6,12 @@
 
 #include <filesystem>
 
+#include "catalogue/SettingCatalogue.h"
 #include "common/ProfileText.h"
 #include "common/QtApplication.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "core/XmlDocument.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportTexts.h"
 #include "support/ReportFixture.h"
@@ -96,6 +98,39 @@ TEST_F(ReportGenerator, DetailedReportShowsCodesSettingsAndDecimalsOfTheLanguage
     EXPECT_EQ(CellAfter(html, ">" + LoadString(173) + "<"), LoadString(183));
 }
 
+TEST_F(ReportGenerator, DetailedReportListsEveryLabelledSettingThePagesShow) {
+    for (const char* model : kModels) {
+        SCOPED_TRACE(model);
+        const std::string profile = ProfileTemplateText(model);
+        const std::optional<SReportResult> report =
+            GenerateReport(profile, install.Request(EReportKind::DetailedReport), person);
+        ASSERT_TRUE(report);
+        const std::string html = ReadReportFile(report->path);
+        const CXmlDocument document =
+            CXmlDocument::ParseOrRaise(WithoutDefaultNamespace(profile), "test");
+        const CXmlNode limit = document.SelectSingleNode("/VelmProfile/limit");
+        const auto limitValue = [&limit](const char* name) {
+            return std::stoll("0" + limit.GetAttribute(name));
+        };
+        for (const SSetting& setting : SettingCatalogue()) {
+            // The password stays out of a report that is handed around.
+            if (setting.labelText == 0 || setting.attribute == nullptr ||
+                std::string(setting.attribute) == "password" ||
+                IsHiddenByLimit(setting, limitValue)) {
+                continue;
+            }
+            const char* element = setting.element == ESettingElement::Limit ? "limit" : "setting";
+            if (setting.element != ESettingElement::Frequency &&
+                !document.SelectSingleNode(std::string("/VelmProfile/") + element + "/@" +
+                                           setting.attribute)) {
+                continue;
+            }
+            EXPECT_NE(html.find(">" + LoadString(setting.labelText) + "<"), std::string::npos)
+                << setting.attribute;
+        }
+    }
+}
+
 TEST_F(ReportGenerator, SettingsThePagesHideAreNotListed) {
     const std::string vox = ">" + LoadString(175) + "<";
     std::string profile = ProfileTemplateText("WVD51922");
@@ -149,6 +184,23 @@ TEST_F(ReportGenerator, TheReportFileIsUtf16WithItsByteOrderMark) {
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE<\0", 4));
     EXPECT_NE(bytes.find(std::string("C\0a\0f\0\xE9\0 \0\x0E\x26", 12)), std::string::npos);
     EXPECT_NE(ReadReportFile(report->path).find("charset=UTF-16"), std::string::npos);
+}
+
+TEST_F(ReportGenerator, HandoutTellsEachButtonsFunctionAndItsFactoryDefault) {
+    std::string profile = ProfileTemplateText("WTR20822");  // every button as the factory sets it
+    profile = Replaced(profile, "lower_right_but=\"10\"", "lower_right_but=\"7\"");
+    const std::optional<SReportResult> report =
+        GenerateReport(profile, install.Request(EReportKind::CustomerHandout), person);
+    ASSERT_TRUE(report);
+    const std::string html = ReadReportFile(report->path);
+    const std::string mark = " " + LoadString(459);
+    EXPECT_EQ(CellAfter(html, ">" + LoadString(160) + "<"), LoadString(416) + mark);
+    EXPECT_EQ(CellAfter(html, ">" + LoadString(161) + "<"), LoadString(417) + mark);
+    EXPECT_EQ(CellAfter(html, ">" + LoadString(162) + "<"), LoadString(221) + mark);
+    EXPECT_EQ(CellAfter(html, ">" + LoadString(163) + "<"), LoadString(424) + mark);
+    // Monitor on button C is not what the factory puts there.
+    EXPECT_EQ(CellAfter(html, ">" + LoadString(164) + "<"), LoadString(416));
+    EXPECT_NE(html.find("Rotary.jpg"), std::string::npos);
 }
 
 TEST_F(ReportGenerator, WithoutDealerTextsNoHandoutIsMade) {

@@ -10,6 +10,7 @@
 #include "reports/ReportFileNames.h"
 #include "reports/ReportMarkers.h"
 #include "reports/ReportTexts.h"
+#include "reports/ReportWriter.h"
 
 namespace {
 
@@ -161,6 +162,21 @@ TEST_F(ReportTexts, FileNamesFollowTheLanguageAndTheCodePage) {
     EXPECT_EQ(ReportFileName(EReportKind::DetailedReport, "Russian", 1252), "Detailed Report.htm");
     EXPECT_EQ(ReportFileName(EReportKind::CustomerHandout, "Japanese", kUtf8CodePage),
               "Customer Handout.htm");
+}
+
+TEST_F(ReportTexts, PicturesOfEachRadioKind) {
+    EXPECT_TRUE(IsDisplayModelName("WVD51922"));
+    EXPECT_TRUE(IsDisplayModelName("wvd51922"));
+    EXPECT_FALSE(IsDisplayModelName("WTR20822"));
+    EXPECT_FALSE(IsDisplayModelName("WV"));
+    const std::vector<std::string> display = HandoutPictures(true);
+    const std::vector<std::string> rotary = HandoutPictures(false);
+    ASSERT_EQ(display.size(), 13u);
+    ASSERT_EQ(rotary.size(), 14u);
+    EXPECT_EQ(display[2], "Display.jpg");
+    EXPECT_EQ(display.back(), "10.jpg");
+    EXPECT_EQ(rotary[2], "Rotary.jpg");
+    EXPECT_EQ(rotary.back(), "11.jpg");
 }
 
 TEST_F(ReportTexts, ChannelCodeTextsAsTheChannelPageShowsThem) {
