@@ -39,19 +39,30 @@ void CollectError(void* context, const char* format, ...) {
     }
 }
 
-// While alive, the engine's messages go to state instead of the error stream.
+// While alive, the engine's messages go to state instead of the error stream; the handlers that
+// were set before come back afterwards.
 class CErrorCapture {
   public:
-    explicit CErrorCapture(SErrorState& state) {
+    explicit CErrorCapture(SErrorState& state)
+        : m_xslt(xsltGenericError),
+          m_xsltContext(xsltGenericErrorContext),
+          m_xml(xmlGenericError),
+          m_xmlContext(xmlGenericErrorContext) {
         xsltSetGenericErrorFunc(&state, &CollectError);
         xmlSetGenericErrorFunc(&state, &CollectError);
     }
     ~CErrorCapture() {
-        xsltSetGenericErrorFunc(nullptr, nullptr);
-        xmlSetGenericErrorFunc(nullptr, nullptr);
+        xsltSetGenericErrorFunc(m_xsltContext, m_xslt);
+        xmlSetGenericErrorFunc(m_xmlContext, m_xml);
     }
     CErrorCapture(const CErrorCapture&) = delete;
     CErrorCapture& operator=(const CErrorCapture&) = delete;
+
+  private:
+    xmlGenericErrorFunc m_xslt;
+    void* m_xsltContext;
+    xmlGenericErrorFunc m_xml;
+    void* m_xmlContext;
 };
 
 std::string Trimmed(std::string text) {
