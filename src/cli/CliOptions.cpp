@@ -6,6 +6,7 @@
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
 #include "core/StringTable.h"
+#include "flow/SafetyMessageIds.h"
 
 namespace {
 
@@ -23,16 +24,17 @@ struct SCommandRule {
 
 constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-constexpr std::array<SCommandRule, 8> kRules{{
+constexpr std::array<SCommandRule, 9> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
     {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
-    {ECliCommand::Write, "write", kCliHelpWrite, true, false, true, true, 1, 1},
+    {ECliCommand::Write, "write", kCliHelpWrite, true, false, true, true, 0, 1},
     {ECliCommand::Reset, "reset", kCliHelpReset, true, false, false, false, 0, 0},
     {ECliCommand::Export, "export", kCliHelpExport, false, false, false, true, 2, 2},
     {ECliCommand::Import, "import", kCliHelpImport, false, false, false, true, 2, 2},
     {ECliCommand::Validate, "validate", kCliHelpValidate, false, false, false, false, 1,
      kAnyNumber},
+    {ECliCommand::Backups, "backups", kCliHelpBackups, false, true, false, false, 0, 0},
 }};
 
 const SCommandRule* RuleOf(ECliCommand command) {
@@ -136,6 +138,28 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
                 foreign();
             }
             options.yes = true;
+        } else if (rule->command == ECliCommand::Write &&
+                   (arg == "--no-backup" || arg == "--verify" || arg == "--fleet" ||
+                    arg == "--from-radio")) {
+            (arg == "--no-backup" ? options.noBackup
+             : arg == "--verify"  ? options.verify
+             : arg == "--fleet"   ? options.fleet
+                                  : options.fromRadio) = true;
+        } else if (rule->command == ECliCommand::Write && Is(arg, "--log", true)) {
+            options.log = ValueOf(arg, "--log", args, i);
+            if (options.log.empty()) {
+                Usage(kCliOptionNeedsValue, {"--log"});
+            }
+        } else if (rule->command == ECliCommand::Write && Is(arg, "--count", true)) {
+            const std::string text = ValueOf(arg, "--count", args, i);
+            if (text.empty() || text.size() > 6 ||
+                text.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoul(text) == 0) {
+                Usage(kCliOptionNeedsValue, {"--count"});
+            }
+            options.count = static_cast<uint32_t>(std::stoul(text));
+        } else if (rule->command == ECliCommand::Backups && Is(arg, "--serial", true)) {
+            options.serial = ValueOf(arg, "--serial", args, i);
         } else if (arg == "--json") {
             if (!rule->json) {
                 foreign();
@@ -153,6 +177,14 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     }
     if (options.files.size() < rule->minFiles || options.files.size() > rule->maxFiles) {
         Usage(kCliWrongFileCount, {rule->name});
+    }
+    if (options.command == ECliCommand::Write) {
+        if (!options.fleet && (options.fromRadio || !options.log.empty() || options.count)) {
+            Usage(kCliFleetOnlyOptions, {});
+        }
+        if (options.fromRadio != options.files.empty()) {
+            Usage(options.fleet ? kCliFleetAndFiles : kCliWrongFileCount, {rule->name});
+        }
     }
     return options;
 }

@@ -7,7 +7,18 @@
 #include <string>
 #include <vector>
 
-enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate };
+enum class ECliCommand {
+    None,
+    Cables,
+    Info,
+    Read,
+    Write,
+    Reset,
+    Export,
+    Import,
+    Validate,
+    Backups,
+};
 
 struct SCliOptions {
     static constexpr const char* kDefaultSimulatedModel = "WVD51922";
@@ -20,6 +31,14 @@ struct SCliOptions {
     bool yes = false;                     // --yes: answer yes to every question
     bool json = false;                    // --json
     std::vector<std::string> files;
+    // write: the safety net and fleet programming.
+    bool noBackup = false;          // --no-backup
+    bool verify = false;            // --verify
+    bool fleet = false;             // --fleet
+    bool fromRadio = false;         // --from-radio (with --fleet)
+    std::string log;                // --log FILE.csv (with --fleet)
+    std::optional<uint32_t> count;  // --count N (with --fleet)
+    std::string serial;             // backups --serial S
 
     bool UsesRadio() const {
         return command == ECliCommand::Info || command == ECliCommand::Read ||
