@@ -252,7 +252,15 @@ CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
                 break;
             case kJobBackupRequest:
                 if (m_relay != nullptr) {
-                    m_relay->Answer(StoreBackup(m_relay->Radio()));
+                    // The job thread waits for the answer, whatever happens here.
+                    bool stored = false;
+                    try {
+                        stored = StoreBackup(m_relay->Radio());
+                    } catch (...) {
+                        m_relay->Answer(false);
+                        throw;
+                    }
+                    m_relay->Answer(stored);
                 }
                 break;
             case kJobSuccess:
@@ -405,6 +413,8 @@ bool CTransferFlow::StoreBackup(const VirtualCP& radio) {
         }
     } catch (const CVelmCPSException& e) {
         error = e.UserText();
+    } catch (const std::exception&) {
+        error = LoadString(kMsgUnknownError);
     }
     std::string path;
     if (bytes.empty()) {

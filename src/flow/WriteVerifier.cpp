@@ -185,7 +185,7 @@ std::vector<SFieldDifference> CompareWrittenFields(const VirtualCP& written,
         }
         if (nameDiffers) {
             const auto text = [](const std::array<char, 8>& name) {
-                return std::string(name.data(), strnlen(name.data(), name.size()));
+                return "\"" + std::string(name.data(), strnlen(name.data(), name.size())) + "\"";
             };
             differences.push_back({page, "name", text(wr.name), text(rr.name)});
         }

@@ -1,6 +1,7 @@
 #include "jobs/RadioProgrammer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "codeplug/ByteView.h"
 #include "codeplug/ConfigCodec.h"
@@ -437,12 +438,23 @@ int CRadioProgrammer::ReadBackup(SWriteState& state) {
     if (state.backup == nullptr) {
         return 1;
     }
+    // The read job's steps, but the configuration block is the one just read back: its 386
+    // bytes hold every field the read job decodes from its 410.
+    static_assert(MemoryMap::kCustomDigitalWordsOffset + 2 * MemoryMap::kCustomWordsPerGroup <=
+                  MemoryMap::kConfigWriteReadLength);
+    std::vector<SReadStep<VirtualCP>> steps;
+    for (const SReadStep<VirtualCP>& step : ReadJobSteps()) {
+        if (step.fetch != EFetch::Memory || step.address != MemoryMap::kConfigAddress) {
+            steps.push_back(step);
+        }
+    }
     VirtualCP radio;
     // A failing read posts the failure and closes the cable itself: nothing to add here.
-    if (!RunReadSteps<VirtualCP>(ReadJobSteps(), radio, false)) {
+    if (!RunReadSteps<VirtualCP>(steps, radio, false)) {
         m_failedInStep = true;
         return 0;
     }
+    DecodeConfigBlock(View(std::span(state.image).first(MemoryMap::kConfigWriteReadLength)), radio);
     return state.backup->StoreBackup(radio) ? 1 : kJobBackupFailed;
 }
 

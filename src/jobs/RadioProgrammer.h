@@ -125,8 +125,9 @@ class CRadioProgrammer {
     // The radio on the cable and the kept block are the expected radio's; 1, the first
     // failing read's result, or kJobRadioChanged.
     int ConfirmRadio(SWriteState& state);
-    // The radio's whole memory, as the read job reads it, to the write's backup; 1, the
-    // first failing read's result, or kJobBackupFailed.
+    // The radio's whole memory, as the read job reads it (the configuration block from the
+    // read-back), to the write's backup; 1, the first failing read's result, or
+    // kJobBackupFailed.
     int ReadBackup(SWriteState& state);
     int WriteConfig(SWriteState& state);
     // The model-specific tuning fix-up of a write; the first negative result, or 0.
