@@ -1,7 +1,10 @@
 #include "cli/FleetTerminal.h"
 
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <optional>
 
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
@@ -31,7 +34,38 @@ CFleetTerminal::~CFleetTerminal() {
     ::sigaction(SIGINT, &m_previousInt, nullptr);
 }
 
+namespace {
+
+// While a pause waits, a terminal hands over each key at once (q needs no Enter) without
+// echoing it; its modes come back when the pause ends, before any question is asked.
+class CKeysAtOnce {
+  public:
+    CKeysAtOnce() {
+        termios modes{};
+        if (::isatty(STDIN_FILENO) == 1 && ::tcgetattr(STDIN_FILENO, &modes) == 0) {
+            m_saved = modes;
+            modes.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+            modes.c_cc[VMIN] = 0;
+            modes.c_cc[VTIME] = 0;
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+        }
+    }
+    ~CKeysAtOnce() {
+        if (m_saved) {
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &*m_saved);
+        }
+    }
+    CKeysAtOnce(const CKeysAtOnce&) = delete;
+    CKeysAtOnce& operator=(const CKeysAtOnce&) = delete;
+
+  private:
+    std::optional<termios> m_saved;
+};
+
+}  // namespace
+
 bool CFleetTerminal::Pause(std::chrono::milliseconds pause) {
+    const CKeysAtOnce keys;
     const auto end = std::chrono::steady_clock::now() + pause;
     while (!m_stop && g_fleetInterrupted == 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

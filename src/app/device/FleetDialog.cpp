@@ -69,6 +69,9 @@ void CFleetDialog::RadioDone(const SFleetEntry& entry) {
     for (int column = 0; column < 5; ++column) {
         m_table->setItem(row, column, new QTableWidgetItem(QString::fromStdString(cells[column])));
     }
+    for (int column = 0; column < 4; ++column) {
+        m_table->resizeColumnToContents(column);
+    }
     m_table->scrollToBottom();
 }
 
