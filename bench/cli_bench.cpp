@@ -1,8 +1,9 @@
 
-// Times velmcps-cli read and write against velmcps-radiosim paced at 16406 baud on a
-// pseudo-terminal, the whole velmcps-cli validate process on the largest profile template, and
-// the load-validate-save of a 19-channel profile in process. The wire-time bound of a command is
-// that of the bytes its run put on the line, counted by the simulator at its end of the line
+// Times velmcps-cli read and write (without and with the backup before the write) against
+// velmcps-radiosim paced at 16406 baud on a pseudo-terminal, the whole velmcps-cli validate process
+// on the largest profile template, and the load-validate-save of a 19-channel profile in process.
+// The wire-time bound of a command is that of the bytes its run put on the line, counted by the
+// simulator at its end of the line
 // (--count-bytes); the restart's 2 s settling wait is taken off the measured time, and the
 // output says so.
 #include <QCoreApplication>
@@ -198,6 +199,8 @@ int main(int argc, char** argv) {
     // A runtime folder of its own: the cable lock of other running instances (a test run
     // beside the benchmark) would otherwise be waited for and timed.
     ::setenv("XDG_RUNTIME_DIR", (folder / "run").c_str(), 1);
+    // The write's backups go to the benchmark's own folder.
+    ::setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
     int status = 0;
     {
         std::printf("cli_restart_settle_taken_off_ms: %u\n", CRadioProgrammer::kRestartSettleMs);
@@ -206,9 +209,13 @@ int main(int argc, char** argv) {
         for (const char* turnaround : {"2", "0"}) {
             const std::string profile = (folder / "radio.mrs").string();
             const STimedCommand read = TimeCommand(turnaround, {"read", "--yes", profile});
+            // The plain write without the backup before it; the backup's cost beside it.
             const STimedCommand write =
-                read.ms < 0 ? STimedCommand{} : TimeCommand(turnaround, {"write", profile});
-            if (read.ms < 0 || write.ms < 0) {
+                read.ms < 0 ? STimedCommand{}
+                            : TimeCommand(turnaround, {"write", "--no-backup", profile});
+            const STimedCommand backedUp =
+                write.ms < 0 ? STimedCommand{} : TimeCommand(turnaround, {"write", profile});
+            if (read.ms < 0 || write.ms < 0 || backedUp.ms < 0) {
                 std::fprintf(stderr, "velmcps-cli against velmcps-radiosim failed\n");
                 status = 1;
                 break;
@@ -216,6 +223,13 @@ int main(int argc, char** argv) {
             const std::string suffix = std::string(turnaround) == "2" ? "" : "_turnaround0";
             PrintRatio(("cli_read" + suffix).c_str(), read.ms, read.wireBytes);
             PrintRatio(("cli_write" + suffix).c_str(), write.ms, write.wireBytes);
+            // The backup reads the radio's whole memory in the write's own session: its time
+            // and its bytes on the line against the write without it.
+            std::printf("cli_write_backup%s_ms: %.1f\n", suffix.c_str(), backedUp.ms);
+            std::printf("cli_write_backup%s_ratio: %.3f\n", suffix.c_str(), backedUp.ms / write.ms);
+            std::printf("cli_write_backup%s_wire_bytes: %llu (without: %llu)\n", suffix.c_str(),
+                        static_cast<unsigned long long>(backedUp.wireBytes),
+                        static_cast<unsigned long long>(write.wireBytes));
         }
         const std::string largest = LargestTemplate();
         const double validate = largest.empty() ? -1 : ValidateMs(largest);

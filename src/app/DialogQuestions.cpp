@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <QStringList>
 
 #include "app/AppTitle.h"
 #include "app/MessageBoxStyle.h"
@@ -98,6 +100,25 @@ std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& prop
         return std::nullopt;
     }
     return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<size_t> CDialogQuestions::AskChoice(const std::string& text,
+                                                  const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return std::nullopt;
+    }
+    QStringList list;
+    for (const std::string& item : items) {
+        list << QString::fromStdString(item);
+    }
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(m_parent, Title(), QString::fromStdString(text), list, 0, false, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    const qsizetype at = list.indexOf(chosen);
+    return at < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(at));
 }
 
 bool CDialogQuestions::AskPassword(std::string& entered) {

@@ -25,6 +25,8 @@ class CDialogQuestions : public IUserQuestions {
     std::optional<std::string> AskSaveFile(const std::string& proposed,
                                            const std::string& filters) override;
     bool AskPassword(std::string& entered) override;
+    std::optional<size_t> AskChoice(const std::string& text,
+                                    const std::vector<std::string>& items) override;
     void SetFileFolder(const std::string& folder) override;
     const QString& FileFolder() const { return m_fileFolder; }
 

@@ -3,8 +3,10 @@
 // boxes with the application title, file dialogs and the password dialog.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 class IUserQuestions {
   public:
@@ -33,6 +35,13 @@ class IUserQuestions {
                                                    const std::string& filters) = 0;
     // The radio's password (digits only, at most 4); false when cancelled.
     virtual bool AskPassword(std::string& entered) = 0;
+    // One of items (by position); nothing when cancelled or when there is none.
+    virtual std::optional<size_t> AskChoice(const std::string& text,
+                                            const std::vector<std::string>& items) {
+        static_cast<void>(text);
+        static_cast<void>(items);
+        return std::nullopt;
+    }
     // The folder of the profile last opened or saved: where the file dialogs start (and a
     // new profile's Save As proposes its name).
     virtual void SetFileFolder(const std::string& /*folder*/) {}

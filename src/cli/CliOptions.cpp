@@ -7,6 +7,7 @@
 #include "cli/CliMessageIds.h"
 #include "core/StringTable.h"
 #include "doctor/DoctorIds.h"
+#include "flow/SafetyMessageIds.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ struct SCommandRule {
 
 constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-constexpr std::array<SCommandRule, 10> kRules{{
+constexpr std::array<SCommandRule, 11> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
     {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
-    {ECliCommand::Write, "write", kCliHelpWrite, true, false, true, true, 1, 1},
+    {ECliCommand::Write, "write", kCliHelpWrite, true, false, true, true, 0, 1},
     {ECliCommand::Reset, "reset", kCliHelpReset, true, false, false, false, 0, 0},
     {ECliCommand::Export, "export", kCliHelpExport, false, false, false, true, 2, 2},
     {ECliCommand::Import, "import", kCliHelpImport, false, false, false, true, 2, 2},
@@ -36,6 +37,7 @@ constexpr std::array<SCommandRule, 10> kRules{{
      kAnyNumber},
     {ECliCommand::Report, "report", kCliHelpReport, false, false, false, true, 2, 2},
     {ECliCommand::Doctor, "doctor", kDocHelp, false, false, false, false, 0, 0},
+    {ECliCommand::Backups, "backups", kCliHelpBackups, false, true, false, false, 0, 0},
 }};
 
 const SCommandRule* RuleOf(ECliCommand command) {
@@ -156,6 +158,28 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
             if (options.language->empty()) {
                 Usage(kCliOptionNeedsValue, {"--language"});
             }
+        } else if (rule->command == ECliCommand::Write &&
+                   (arg == "--no-backup" || arg == "--verify" || arg == "--fleet" ||
+                    arg == "--from-radio")) {
+            (arg == "--no-backup" ? options.noBackup
+             : arg == "--verify"  ? options.verify
+             : arg == "--fleet"   ? options.fleet
+                                  : options.fromRadio) = true;
+        } else if (rule->command == ECliCommand::Write && Is(arg, "--log", true)) {
+            options.log = ValueOf(arg, "--log", args, i);
+            if (options.log.empty()) {
+                Usage(kCliOptionNeedsValue, {"--log"});
+            }
+        } else if (rule->command == ECliCommand::Write && Is(arg, "--count", true)) {
+            const std::string text = ValueOf(arg, "--count", args, i);
+            if (text.empty() || text.size() > 6 ||
+                text.find_first_not_of("0123456789") != std::string::npos ||
+                std::stoul(text) == 0) {
+                Usage(kCliOptionNeedsValue, {"--count"});
+            }
+            options.count = static_cast<uint32_t>(std::stoul(text));
+        } else if (rule->command == ECliCommand::Backups && Is(arg, "--serial", true)) {
+            options.serial = ValueOf(arg, "--serial", args, i);
         } else if (arg == "--json") {
             if (!rule->json) {
                 foreign();
@@ -180,6 +204,14 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
         }
         if (!IsReportOutput(options.files[1])) {
             Usage(kCliReportExtension, {options.files[1]});
+        }
+    }
+    if (options.command == ECliCommand::Write) {
+        if (!options.fleet && (options.fromRadio || !options.log.empty() || options.count)) {
+            Usage(kCliFleetOnlyOptions, {});
+        }
+        if (options.fromRadio != options.files.empty()) {
+            Usage(options.fleet ? kCliFleetAndFiles : kCliWrongFileCount, {rule->name});
         }
     }
     return options;

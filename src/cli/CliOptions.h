@@ -18,7 +18,8 @@ enum class ECliCommand {
     Import,
     Validate,
     Report,
-    Doctor
+    Doctor,
+    Backups,
 };
 
 struct SCliOptions {
@@ -34,6 +35,14 @@ struct SCliOptions {
     std::string reportKind;               // report --kind: "handout" or "detailed"
     std::optional<std::string> language;  // report --language KEY
     std::vector<std::string> files;
+    // write: the safety net and fleet programming.
+    bool noBackup = false;          // --no-backup
+    bool verify = false;            // --verify
+    bool fleet = false;             // --fleet
+    bool fromRadio = false;         // --from-radio (with --fleet)
+    std::string log;                // --log FILE.csv (with --fleet)
+    std::optional<uint32_t> count;  // --count N (with --fleet)
+    std::string serial;             // backups --serial S
 
     bool UsesRadio() const {
         return command == ECliCommand::Info || command == ECliCommand::Read ||

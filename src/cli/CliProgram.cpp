@@ -25,7 +25,8 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
             m_terminal.in, m_terminal.err);
         SCliContext context{options, m_terminal.out, ui};
         CInstallation environment(ui);
-        if (options.command != ECliCommand::Cables && !environment.Load()) {
+        if (options.command != ECliCommand::Cables && options.command != ECliCommand::Backups &&
+            !environment.Load()) {
             return CCliError::kExitFailure;
         }
         CDeviceCommands device(context, environment, m_kernelDriver);
@@ -38,7 +39,9 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
             case ECliCommand::Read:
                 return device.Read();
             case ECliCommand::Write:
-                return device.Write();
+                return options.fleet ? device.Fleet() : device.Write();
+            case ECliCommand::Backups:
+                return device.Backups();
             case ECliCommand::Reset:
                 return device.Reset();
             case ECliCommand::Export:

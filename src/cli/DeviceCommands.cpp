@@ -11,8 +11,14 @@
 
 #include "cli/CliError.h"
 #include "cli/CliMessageIds.h"
+#include "cli/FleetTerminal.h"
+#include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
+#include "flow/BackupStore.h"
+#include "flow/FleetProgrammer.h"
+#include "flow/MessageTap.h"
+#include "flow/SafetyMessageIds.h"
 #include "flow/TransferFlow.h"
 #include "jobs/JobThreads.h"
 #include "jobs/SharedCableState.h"
@@ -109,10 +115,10 @@ void CDeviceCommands::ExplainCableTrouble(ETold told) {
     }
 }
 
-std::unique_ptr<CTransferFlow> CDeviceCommands::MakeFlow() {
+std::unique_ptr<CTransferFlow> CDeviceCommands::MakeFlow(ITransferUi* ui) {
     CTransferFlow::SDependencies dependencies{
         m_session,
-        m_context.ui,
+        ui != nullptr ? *ui : m_context.ui,
         m_environment.Checks(),
         [this] { return m_selector.Current(); },
         [this] { return m_environment.NewDocument(m_context.ui); },
@@ -241,11 +247,93 @@ int CDeviceCommands::Write() {
     }
     m_selector.Select(m_context.options);
     std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    const STransferResult result = flow->Write(*document);
+    const STransferResult result = flow->Write(*document, WriteOptions());
+    if (!result.backupPath.empty()) {
+        m_context.ui.ShowMessage(FormatMessage(kMsgBackupStored, {result.backupPath}));
+    }
     if (result.outcome == ETransferOutcome::Failed) {
         ExplainCableTrouble(ETold::ByFlow);
     }
     return ExitOf(result);
+}
+
+SWriteOptions CDeviceCommands::WriteOptions() const {
+    SWriteOptions options;
+    options.backup = !m_context.options.noBackup && m_environment.Settings().IsBackupBeforeWrite();
+    options.verify = m_context.options.verify;
+    return options;
+}
+
+int CDeviceCommands::Fleet() {
+    const SCliOptions& options = m_context.options;
+    std::unique_ptr<CFleetLog> log;
+    if (!options.log.empty()) {
+        log = std::make_unique<CFleetLog>(options.log);
+        if (std::string error; !log->Open(error)) {
+            m_context.ui.ShowMessage(FormatMessage(kMsgFleetLogFailed, {options.log, error}));
+            return CCliError::kExitFailure;
+        }
+    }
+    std::unique_ptr<CProfileDocument> document;
+    if (!options.fromRadio) {
+        document = m_environment.OpenProfile(options.files.at(0), m_context.ui);
+        if (!document) {
+            return CCliError::kExitFailure;
+        }
+    }
+    m_selector.Select(options);
+    CMessageTap tap(m_context.ui);
+    std::unique_ptr<CTransferFlow> flow = MakeFlow(&tap);
+    CFleetTerminal terminal(tap, m_context.out, m_context.ui.ErrorStream());
+    CFleetProgrammer fleet(*flow, terminal, log.get());
+    std::optional<std::string> source;
+    if (options.fromRadio) {
+        // The first radio that answers is the source of the clone.
+        SRadioIdentityRecord identity;
+        terminal.Waiting();
+        while (!flow->Probe(identity)) {
+            if (!terminal.Pause(std::chrono::milliseconds(500))) {
+                return CCliError::kExitFailure;
+            }
+        }
+        STransferResult read = flow->Read(nullptr);
+        if (!read.Succeeded() || !read.document) {
+            return CCliError::kExitFailure;
+        }
+        document = std::move(read.document);
+        source = identity.SerialText();
+    }
+    const CFleetProgrammer::SCounts counts =
+        fleet.Run(*document, WriteOptions(), source, options.count);
+    m_context.ui.ShowMessage(FormatMessage(
+        kMsgFleetStopped, {std::to_string(counts.written), std::to_string(counts.notWritten)}));
+    return counts.notWritten == 0 ? 0 : CCliError::kExitFailure;
+}
+
+int CDeviceCommands::Backups() {
+    const CBackupStore store;
+    const std::vector<SBackupEntry> entries = store.List(m_context.options.serial);
+    if (m_context.options.json) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const SBackupEntry& entry : entries) {
+            list.push_back({{"time", entry.time},
+                            {"serial", entry.serial},
+                            {"model", entry.model},
+                            {"path", entry.path}});
+        }
+        m_context.out << list.dump(2) << '\n';
+        return 0;
+    }
+    if (entries.empty()) {
+        m_context.ui.ShowMessage(FormatMessage(kMsgNoBackups, {store.Folder()}));
+        return 0;
+    }
+    m_context.out << LoadString(kMsgBackupsHeader) << '\n';
+    for (const SBackupEntry& entry : entries) {
+        m_context.out << entry.time << '\t' << entry.serial << '\t' << entry.model << '\t'
+                      << entry.path << '\n';
+    }
+    return 0;
 }
 
 int CDeviceCommands::Reset() {

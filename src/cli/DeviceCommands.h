@@ -20,6 +20,10 @@ class CDeviceCommands {
     int Read();
     int Write();
     int Reset();
+    // write --fleet: the profile (or the first radio's contents) to radio after radio.
+    int Fleet();
+    // The radios' previous configurations stored before writes.
+    int Backups();
 
   private:
     // What has been told of a failed operation already: nothing beyond its failure, or the
@@ -27,7 +31,10 @@ class CDeviceCommands {
     enum class ETold { Nothing, ByFlow };
     // Tells why the cable would not open when the operating system said so, unless told.
     void ExplainCableTrouble(ETold told);
-    std::unique_ptr<CTransferFlow> MakeFlow();
+    // ui: where the flow's questions and messages go (the terminal's when null).
+    std::unique_ptr<CTransferFlow> MakeFlow(ITransferUi* ui = nullptr);
+    // The write's safety net as the options and the user's settings ask.
+    SWriteOptions WriteOptions() const;
 
     SCliContext& m_context;
     CInstallation& m_environment;

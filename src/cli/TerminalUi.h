@@ -38,6 +38,8 @@ class CTerminalUi : public ITransferUi {
 
     // Put before every message until changed (the file a message speaks of); "" for none.
     void SetMessagePrefix(std::string prefix) { m_prefix = std::move(prefix); }
+    // The stream messages go to (the error stream).
+    std::ostream& ErrorStream() { return m_out; }
     // How many times the password was asked.
     int PasswordRequests() const { return m_passwordRequests; }
 

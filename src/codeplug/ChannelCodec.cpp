@@ -23,6 +23,10 @@ constexpr uint8_t kChecksumSeed = 0x5A;
 
 }  // namespace
 
+std::span<const BitField<ChannelRecord>> ChannelFieldTable() {
+    return kChannelFields;
+}
+
 uint8_t ChannelChecksum(CConstByteView recordBytes) {
     unsigned sum = kChecksumSeed;
     for (size_t i = 0; i < kChecksumOffset; ++i) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "codeplug/BitField.h"
 #include "codeplug/ByteView.h"
 #include "codeplug/VirtualCP.h"
 
@@ -17,3 +19,7 @@ ChannelRecord DecodeChannelRecord(CConstByteView recordBytes);
 // All 14 bytes, checksum included. The first two name characters keep only their low seven
 // bits, so a character can never set the flag bit beside it.
 void EncodeChannelRecord(const ChannelRecord& channel, CByteView recordBytes);
+
+// The fields of a channel record besides its name and checksum, as (byte, top bit, width,
+// field).
+std::span<const BitField<ChannelRecord>> ChannelFieldTable();

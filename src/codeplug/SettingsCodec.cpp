@@ -50,6 +50,10 @@ constexpr std::array<int, 5> kProfileButtons = {kButtonUpperRight, kButtonSide1,
 
 }  // namespace
 
+std::span<const BitField<VirtualCP>> SettingFieldTable() {
+    return kSettingFields;
+}
+
 void DecodeSettings(CConstByteView settings, VirtualCP& cp) {
     const CConstByteView bytes = settings.Sub(0, MemoryMap::kSettingsLength);
     DecodeFields<VirtualCP>(kSettingFields, bytes, cp);

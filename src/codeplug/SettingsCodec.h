@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
+#include "codeplug/BitField.h"
 #include "codeplug/ByteView.h"
 #include "codeplug/VirtualCP.h"
 
@@ -21,3 +23,7 @@ void EncodeSettings(const VirtualCP& cp, bool displayModel, CByteView settings);
 // disabled and a button carries the scramble function (side buttons 1 and 2 always; upper
 // right, lower left and lower right on a display model); otherwise cleared.
 bool ScrambleStateBit(bool asRead, const VirtualCP& cp, bool displayModel);
+
+// The settings fields of the block as (byte, top bit, width, field), for those who compare
+// written and read-back bytes field by field.
+std::span<const BitField<VirtualCP>> SettingFieldTable();

@@ -9,9 +9,13 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "flow/BackupRelay.h"
+#include "flow/BackupStore.h"
+#include "flow/SafetyMessageIds.h"
 #include "jobs/JobThreads.h"
 #include "jobs/SharedCableState.h"
 #include "link/RadioResponses.h"
+#include "model/AtomicFileWriter.h"
 #include "model/ProfileChecks.h"
 
 namespace {
@@ -50,6 +54,9 @@ STransferResult CTransferFlow::Stop(ETransferOutcome outcome) {
 }
 
 void CTransferFlow::ShowJobFailure(int32_t result) {
+    if (result == kJobBackupFailed) {
+        return;  // the backup told why it failed
+    }
     if (result == kJobRadioChanged && m_deps.session.checkedRadio) {
         ShowRadioChanged(*m_deps.session.checkedRadio, m_deps.session.foundRadio);
         return;
@@ -243,6 +250,19 @@ CTransferFlow::EJobEnd CTransferFlow::RunTransfer(Mode mode) {
                     ui.TransferProgress(message.value);
                 }
                 break;
+            case kJobBackupRequest:
+                if (m_relay != nullptr) {
+                    // The job thread waits for the answer, whatever happens here.
+                    bool stored = false;
+                    try {
+                        stored = StoreBackup(m_relay->Radio());
+                    } catch (...) {
+                        m_relay->Answer(false);
+                        throw;
+                    }
+                    m_relay->Answer(stored);
+                }
+                break;
             case kJobSuccess:
                 // The start-programming job's success arrives at 0.
                 completed = completed || (progress == 100 && !failed);
@@ -374,7 +394,94 @@ STransferResult CTransferFlow::ReadIntoProfile(CProfileDocument* active) {
 }
 
 STransferResult CTransferFlow::Write(CProfileDocument& document) {
+    return Write(document, SWriteOptions{});
+}
+
+bool CTransferFlow::StoreBackup(const VirtualCP& radio) {
+    const std::string folder = m_writeOptions.backupFolder.empty() ? CBackupStore::DefaultFolder()
+                                                                   : m_writeOptions.backupFolder;
+    SRadioIdentityRecord identity;
+    identity.serial = radio.serial;
+    std::string error;
+    VirtualCP record = radio;
+    std::unique_ptr<CProfileDocument> profile =
+        m_deps.makeDocument ? m_deps.makeDocument() : nullptr;
+    std::string bytes;
+    try {
+        if (profile && profile->NewFromRecord(record)) {
+            bytes = profile->SerializeFile();
+        }
+    } catch (const CVelmCPSException& e) {
+        error = e.UserText();
+    } catch (const std::exception&) {
+        error = LoadString(kMsgUnknownError);
+    }
+    std::string path;
+    if (bytes.empty()) {
+        if (error.empty()) {
+            error = LoadString(kMsgInvalidProfile);
+        }
+    } else {
+        path = CBackupStore(folder).NewPath(identity.SerialText(), std::chrono::system_clock::now(),
+                                            error);
+    }
+    if (path.empty() || !WriteFileAtomically(path, bytes, error)) {
+        m_deps.ui.ShowMessage(FormatMessage(kMsgBackupFailed, {folder, error}));
+        return false;
+    }
+    m_backupPath = path;
+    return true;
+}
+
+ETransferOutcome CTransferFlow::VerifyWrite(const VirtualCP& written, STransferResult& result) {
+    CDeviceSession& session = m_deps.session;
+    // The write thread has ended the busy state; the read back is part of the same operation.
+    session.jobRunning = true;
+    SetSharedBusy(true);
+    const EJobEnd end = RunTransfer(Mode::Read);
+    if (end != EJobEnd::Succeeded) {
+        return OutcomeOf(end);
+    }
+    result.differences = CompareWrittenFields(written, session.Record());
+    if (!result.differences.empty()) {
+        m_deps.ui.ShowMessage(LoadString(kMsgVerifyFailed) + "\n" +
+                              DescribeDifferences(result.differences));
+        return ETransferOutcome::VerifyFailed;
+    }
+    m_deps.ui.ShowMessage(LoadString(kMsgVerifySucceeded));
+    return ETransferOutcome::Succeeded;
+}
+
+bool CTransferFlow::Probe(SRadioIdentityRecord& identity) {
     CAtExit released([this] { m_hold.reset(); });
+    CDeviceSession& session = m_deps.session;
+    if (session.jobRunning || CSharedCableState::Instance().Get(kWordBusy) != 0) {
+        return false;
+    }
+    session.jobRunning = true;
+    SetSharedBusy(true);
+    CAtExit idle([&session] { session.ClearBusy(); });
+    std::shared_ptr<ICableDriver> driver = m_deps.makeDriver ? m_deps.makeDriver() : nullptr;
+    if (!driver) {
+        return false;
+    }
+    if (driver->HoldDevice(CUsbCable::GetCableIndex(), m_hold) != kCableOk) {
+        const int error = driver->LastOsError();
+        if (error == EBUSY || error == EAGAIN) {
+            return false;
+        }
+    }
+    m_programmer = std::make_unique<CRadioProgrammer>(std::move(driver), m_clock);
+    const EJobEnd end =
+        RunJobThread([this, &identity] { ProbeThreadProc(*m_programmer, &m_queue, identity); },
+                     [](const SJobMessage&) {});
+    return end == EJobEnd::Succeeded;
+}
+
+STransferResult CTransferFlow::Write(CProfileDocument& document, const SWriteOptions& options) {
+    CAtExit released([this] { m_hold.reset(); });
+    m_writeOptions = options;
+    m_backupPath.clear();
     STransferResult result;
     CCompatibilityChecks& checks = m_deps.checks;
     try {
@@ -426,10 +533,24 @@ STransferResult CTransferFlow::Write(CProfileDocument& document) {
         return Stop(ETransferOutcome::Failed);
     }
     CCompatibilityChecks::AdjustRecord(record, info);
+    result.serial = checked.SerialText();
+    result.model = checked.ModelText();
     session.checkedRadio = checked;
+    CBackupRelay relay(m_queue);
+    if (options.backup) {
+        m_relay = &relay;
+        session.backup = &relay;
+    }
+    const VirtualCP written = record;
     end = RunTransfer(Mode::Write);
+    m_relay = nullptr;
+    session.backup = nullptr;
     session.checkedRadio.reset();
+    result.backupPath = m_backupPath;
     result.outcome = OutcomeOf(end);
+    if (end == EJobEnd::Succeeded && options.verify) {
+        result.outcome = VerifyWrite(written, result);
+    }
     return result;
 }
 

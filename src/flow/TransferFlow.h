@@ -11,9 +11,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flow/CompatibilityChecks.h"
 #include "flow/TransferUi.h"
+#include "flow/WriteVerifier.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/JobMessagePump.h"
 #include "jobs/JobMessageQueue.h"
@@ -24,11 +26,23 @@
 #include "model/ProfileDocument.h"
 
 enum class ETransferOutcome {
-    Succeeded,    // the operation ran to its end
-    CheckFailed,  // a check refused the radio or the profile (its message was shown)
-    Cancelled,    // the person declined a question or cancelled the password
-    Refused,      // the radio refused programming (the warning was shown)
-    Failed,       // a job or a conversion failed (its message was shown)
+    Succeeded,     // the operation ran to its end
+    CheckFailed,   // a check refused the radio or the profile (its message was shown)
+    Cancelled,     // the person declined a question or cancelled the password
+    Refused,       // the radio refused programming (the warning was shown)
+    Failed,        // a job or a conversion failed (its message was shown)
+    VerifyFailed,  // written, but the radio read back does not hold it (differences shown)
+};
+
+// What a write does besides writing.
+struct SWriteOptions {
+    // Before the first block, the radio's whole memory is stored as a profile in the backup
+    // folder (CBackupStore); a backup that cannot be stored stops the write.
+    bool backup = false;
+    std::string backupFolder;  // "" : CBackupStore::DefaultFolder()
+    // After the write and its restart, the radio is read again and compared with what was
+    // written.
+    bool verify = false;
 };
 
 struct STransferResult {
@@ -37,6 +51,12 @@ struct STransferResult {
     ITransferUi::ReadTarget target = ITransferUi::ReadTarget::Cancel;
     // Read into a new profile: the new document, marked modified, without a path.
     std::unique_ptr<CProfileDocument> document;
+    // Write: the radio written (serial and model as its information gave them), the backup
+    // stored before the first block ("" when none) and what the verify found different.
+    std::string serial;
+    std::string model;
+    std::string backupPath;
+    std::vector<SFieldDifference> differences;
 
     bool Succeeded() const { return outcome == ETransferOutcome::Succeeded; }
 };
@@ -71,6 +91,10 @@ class CTransferFlow {
     STransferResult Read(CProfileDocument* active);
     // Writes document into the radio.
     STransferResult Write(CProfileDocument& document);
+    STransferResult Write(CProfileDocument& document, const SWriteOptions& options);
+    // Which radio answers on the cable now, without a message when none does: fleet
+    // programming's poll. False when no radio answered or another operation runs.
+    bool Probe(SRadioIdentityRecord& identity);
     // Restarts the radio.
     STransferResult Reset();
 
@@ -98,6 +122,12 @@ class CTransferFlow {
     // onMessage sees every message; the first failure or refusal decides the outcome.
     EJobEnd RunJobThread(std::function<void()> procedure,
                          const std::function<void(const SJobMessage&)>& onMessage);
+    // Owner thread, on the write job's request: radio stored as a profile in the backup
+    // folder (its path becomes the result's backupPath); false after telling the person why
+    // not.
+    bool StoreBackup(const VirtualCP& radio);
+    // After a successful write: the radio read again and compared with written.
+    ETransferOutcome VerifyWrite(const VirtualCP& written, STransferResult& result);
     // The radio's password against the remembered one, asking until it matches.
     bool PasswordGate();
     STransferResult ReadIntoProfile(CProfileDocument* active);
@@ -120,4 +150,8 @@ class CTransferFlow {
     // needs none).
     std::shared_ptr<CDeviceHold> m_hold;
     int32_t m_lastResult = 0;  // the deciding failure's result or refusal's status
+    // The running write's options and its backup relay (null outside a write with backup).
+    SWriteOptions m_writeOptions;
+    class CBackupRelay* m_relay = nullptr;
+    std::string m_backupPath;
 };

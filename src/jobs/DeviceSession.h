@@ -12,6 +12,7 @@
 #include "codeplug/RadioIdentityRecord.h"
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
+#include "jobs/WriteBackup.h"
 
 class CDeviceSession {
   public:
@@ -22,6 +23,9 @@ class CDeviceSession {
     // the write job found there. Both belong to the job thread while it runs.
     std::optional<SRadioIdentityRecord> checkedRadio;
     SRadioIdentityRecord foundRadio;
+    // Where the write job keeps the radio's previous contents before its first block; null:
+    // no backup. Set with checkedRadio, for one write.
+    IWriteBackup* backup = nullptr;
 
     // Set when a device operation starts, cleared when it is over.
     std::atomic<bool> jobRunning{false};

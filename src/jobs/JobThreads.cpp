@@ -42,7 +42,7 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
             // takes whichever radio is there out of programming mode.
             programmer.WriteJob(session.Record(),
                                 session.checkedRadio ? &*session.checkedRadio : nullptr,
-                                &session.foundRadio);
+                                &session.foundRadio, session.backup);
             programmer.RestartJob();
             if (!programmer.RadioChanged()) {
                 session.SetRememberedPassword(PasswordText(session.Record().password));
@@ -50,6 +50,13 @@ void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJob
         }
     }
     session.ClearBusy();
+}
+
+void ProbeThreadProc(CRadioProgrammer& programmer, IJobSink* notify,
+                     SRadioIdentityRecord& identity) {
+    CNamedLock cableMutex(kCableMutexName);
+    programmer.SetNotify(notify);
+    programmer.ProbeJob(identity);
 }
 
 std::thread StartJobThread(std::function<void()> procedure) {

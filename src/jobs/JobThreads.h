@@ -25,5 +25,9 @@ void ReadThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJobS
 // stopped the write.
 void WriteThreadProc(CDeviceSession& session, CRadioProgrammer& programmer, IJobSink* notify);
 
+// The identity of the radio on the cable, for fleet programming's poll.
+void ProbeThreadProc(CRadioProgrammer& programmer, IJobSink* notify,
+                     SRadioIdentityRecord& identity);
+
 // Starts procedure on a new thread.
 std::thread StartJobThread(std::function<void()> procedure);

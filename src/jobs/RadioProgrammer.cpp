@@ -1,6 +1,7 @@
 #include "jobs/RadioProgrammer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "codeplug/ByteView.h"
 #include "codeplug/ConfigCodec.h"
@@ -50,6 +51,7 @@ struct CRadioProgrammer::SWriteState {
     const VirtualCP& cp;
     const SRadioIdentityRecord* expected = nullptr;  // the radio the checks were made on
     SRadioIdentityRecord* found = nullptr;
+    IWriteBackup* backup = nullptr;                 // null: no backup before the first block
     std::array<uint8_t, kImageBufferSize> image{};  // zero past what the radio gave
     bool companderMarked = false;                   // some entry has compander_lle_mode 3
     std::array<uint8_t, MemoryMap::kToneModeMarkerLength> marker{};
@@ -153,10 +155,13 @@ bool CRadioProgrammer::StartProgrammingJob() {
 }
 
 template <class Record>
-bool CRadioProgrammer::RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record) {
+bool CRadioProgrammer::RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record,
+                                    bool withProgress) {
     std::array<uint8_t, kImageBufferSize> buffer{};
     for (const SReadStep<Record>& step : steps) {
-        Progress(step.progressBefore);
+        if (withProgress) {
+            Progress(step.progressBefore);
+        }
         int result = 0;
         CConstByteView block = View(m_command);
         if (step.fetch == EFetch::FirmwareIdentity) {
@@ -175,7 +180,9 @@ bool CRadioProgrammer::RunReadSteps(std::span<const SReadStep<Record>> steps, Re
             return Fail(result);
         }
         step.decode(block, record);
-        Progress(step.progressAfter);
+        if (withProgress) {
+            Progress(step.progressAfter);
+        }
     }
     return true;
 }
@@ -187,6 +194,9 @@ bool CRadioProgrammer::RunWriteSteps(std::span<const SWriteStep> steps, SWriteSt
         }
         Progress(step.progressBefore);
         const int result = (this->*step.run)(state);
+        if (m_failedInStep) {
+            return false;  // the step's own reads posted the failure and closed the cable
+        }
         if (result < step.failsBelow) {
             return Fail(result);
         }
@@ -323,7 +333,7 @@ bool CRadioProgrammer::RadioInformationJob(RadioInfo& info, SRadioIdentityRecord
     return Finish();
 }
 
-bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
+std::span<const CRadioProgrammer::SReadStep<VirtualCP>> CRadioProgrammer::ReadJobSteps() {
     using Step = SReadStep<VirtualCP>;
     namespace MM = MemoryMap;
     static constexpr Step kSteps[] = {
@@ -373,11 +383,26 @@ bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
          .decode = DecodeFrequencyRange,
          .progressAfter = 100},
     };
+    return kSteps;
+}
 
+bool CRadioProgrammer::ReadJob(VirtualCP& cp) {
     std::lock_guard lock(JobLock());
     cp.Clear();
-    if (!Open() || !CheckStatus() || !RunReadSteps<VirtualCP>(kSteps, cp)) {
+    if (!Open() || !CheckStatus() || !RunReadSteps<VirtualCP>(ReadJobSteps(), cp)) {
         return false;
+    }
+    return Finish();
+}
+
+bool CRadioProgrammer::ProbeJob(SRadioIdentityRecord& identity) {
+    std::lock_guard lock(JobLock());
+    if (!Open()) {
+        return false;
+    }
+    const int result = ReadIdentity(identity);
+    if (result < 1) {
+        return Fail(result);
     }
     return Finish();
 }
@@ -407,6 +432,30 @@ int CRadioProgrammer::ConfirmRadio(SWriteState& state) {
         return kJobRadioChanged;
     }
     return 1;
+}
+
+int CRadioProgrammer::ReadBackup(SWriteState& state) {
+    if (state.backup == nullptr) {
+        return 1;
+    }
+    // The read job's steps, but the configuration block is the one just read back: its 386
+    // bytes hold every field the read job decodes from its 410.
+    static_assert(MemoryMap::kCustomDigitalWordsOffset + 2 * MemoryMap::kCustomWordsPerGroup <=
+                  MemoryMap::kConfigWriteReadLength);
+    std::vector<SReadStep<VirtualCP>> steps;
+    for (const SReadStep<VirtualCP>& step : ReadJobSteps()) {
+        if (step.fetch != EFetch::Memory || step.address != MemoryMap::kConfigAddress) {
+            steps.push_back(step);
+        }
+    }
+    VirtualCP radio;
+    // A failing read posts the failure and closes the cable itself: nothing to add here.
+    if (!RunReadSteps<VirtualCP>(steps, radio, false)) {
+        m_failedInStep = true;
+        return 0;
+    }
+    DecodeConfigBlock(View(std::span(state.image).first(MemoryMap::kConfigWriteReadLength)), radio);
+    return state.backup->StoreBackup(radio) ? 1 : kJobBackupFailed;
 }
 
 int CRadioProgrammer::WriteConfig(SWriteState& state) {
@@ -508,14 +557,16 @@ int CRadioProgrammer::FinishFrequencyTable(SWriteState& state) {
 }
 
 bool CRadioProgrammer::WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expected,
-                                SRadioIdentityRecord* found) {
+                                SRadioIdentityRecord* found, IWriteBackup* backup) {
     using P = CRadioProgrammer;
     // Read-modify-write: the bytes of the block the record does not own stay as the radio has
     // them; the bytes past the 386 read back are written as zero. A read of the tone-mode
     // marker must give its byte; every other step fails on a negative result only. The
-    // radio is confirmed after the read-back, immediately before the first block.
+    // radio is confirmed after the read-back (and the backup of the radio's whole memory,
+    // when one is wanted), immediately before the first block.
     static constexpr SWriteStep kSteps[] = {
         {.run = &P::ReadBackConfig},
+        {.run = &P::ReadBackup, .failsBelow = 1},
         {.run = &P::ConfirmRadio, .failsBelow = 1},
         {.progressBefore = 10, .run = &P::WriteConfig, .progressAfter = 20},
         {.run = &P::TuningFixup, .when = NeedsTuningFixup},
@@ -527,7 +578,8 @@ bool CRadioProgrammer::WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expec
 
     std::lock_guard lock(JobLock());
     m_radioChanged = false;
-    SWriteState state{cp, expected, found};
+    m_failedInStep = false;
+    SWriteState state{cp, expected, found, backup};
     if (!Open() || !CheckStatus() || !RunWriteSteps(kSteps, state)) {
         return false;
     }

@@ -16,6 +16,7 @@
 #include "codeplug/RadioInfo.h"
 #include "codeplug/VirtualCP.h"
 #include "jobs/JobSink.h"
+#include "jobs/WriteBackup.h"
 #include "link/CableDriver.h"
 #include "link/Clock.h"
 #include "link/RadioLink.h"
@@ -44,12 +45,18 @@ class CRadioProgrammer {
     // take from it (frequency range, synthesizer base, password; the base goes into info too).
     bool RadioInformationJob(RadioInfo& info, SRadioIdentityRecord& identity);
     bool ReadJob(VirtualCP& cp);
+    // Which radio answers on the cable (firmware, range, base, factory block; no status, no
+    // password): fleet programming's poll for the next radio.
+    bool ProbeJob(SRadioIdentityRecord& identity);
     // expected, when given: the radio the write's checks were made on. After the job's reads
     // and right before its first block, the radio on the cable and the kept block read back
     // must still be that radio's; otherwise the job fails with kJobRadioChanged, nothing
     // written, and found (when given) tells what is there.
+    // backup, when given: after the kept block is read back, the radio's whole memory is read
+    // in the same session and handed to it; when it cannot store it, the job fails with
+    // kJobBackupFailed before anything is written.
     bool WriteJob(VirtualCP& cp, const SRadioIdentityRecord* expected = nullptr,
-                  SRadioIdentityRecord* found = nullptr);
+                  SRadioIdentityRecord* found = nullptr, IWriteBackup* backup = nullptr);
     // The last write job stopped before its first block because another radio was there.
     bool RadioChanged() const { return m_radioChanged; }
 
@@ -107,7 +114,10 @@ class CRadioProgrammer {
 
     // Walk a job's steps; false once one failed (the failure is posted and the cable closed).
     template <class Record>
-    bool RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record);
+    bool RunReadSteps(std::span<const SReadStep<Record>> steps, Record& record,
+                      bool withProgress = true);
+    // The read job's steps, in order.
+    static std::span<const SReadStep<VirtualCP>> ReadJobSteps();
     bool RunWriteSteps(std::span<const SWriteStep> steps, SWriteState& state);
 
     // The write job's steps; each returns the link's result, or the first failing one.
@@ -115,6 +125,10 @@ class CRadioProgrammer {
     // The radio on the cable and the kept block are the expected radio's; 1, the first
     // failing read's result, or kJobRadioChanged.
     int ConfirmRadio(SWriteState& state);
+    // The radio's whole memory, as the read job reads it (the configuration block from the
+    // read-back), to the write's backup; 1, the first failing read's result, or
+    // kJobBackupFailed.
+    int ReadBackup(SWriteState& state);
     int WriteConfig(SWriteState& state);
     // The model-specific tuning fix-up of a write; the first negative result, or 0.
     int TuningFixup(SWriteState& state);
@@ -131,5 +145,6 @@ class CRadioProgrammer {
     IJobSink* m_notify = nullptr;
     uint8_t m_code = 0;
     bool m_radioChanged = false;
+    bool m_failedInStep = false;            // a write step's reads have failed the job themselves
     std::array<uint8_t, 1000> m_command{};  // response data of the commands
 };

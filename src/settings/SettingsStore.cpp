@@ -18,6 +18,8 @@ constexpr const char* kInstallPath = "InstallPath";
 constexpr const char* kDefaultLanguage = "DefaultLanguage";
 constexpr const char* kShowContextHelp = "ShowContextHelp";
 constexpr const char* kCurrentLanguage = "CurrentLanguage";
+constexpr const char* kBackupBeforeWrite = "BackupBeforeWrite";
+constexpr const char* kVerifyAfterWrite = "VerifyAfterWrite";
 constexpr const char* kGuiResource = "GUIResource";
 constexpr const char* kHelpFileName = "HelpFileName";
 constexpr std::array<const char*, 3> kDealerValues = {"DealerInfoLeft", "DealerInfoMiddle",
@@ -147,6 +149,28 @@ bool CSettingsStore::SetShowContextHelp(bool shown) {
 
 bool CSettingsStore::IsContextHelpShown() const {
     return GetShowContextHelp() == 1;
+}
+
+bool CSettingsStore::IsBackupBeforeWrite() const {
+    int on = 1;
+    return !ReadNumber(*OpenUser(), kBackupBeforeWrite, on) || on != 0;
+}
+
+bool CSettingsStore::SetBackupBeforeWrite(bool on) {
+    auto user = OpenUser();
+    user->setValue(QString::fromLatin1(kBackupBeforeWrite), on ? 1 : 0);
+    return Written(*user);
+}
+
+bool CSettingsStore::IsVerifyAfterWrite() const {
+    int on = 0;
+    return ReadNumber(*OpenUser(), kVerifyAfterWrite, on) && on != 0;
+}
+
+bool CSettingsStore::SetVerifyAfterWrite(bool on) {
+    auto user = OpenUser();
+    user->setValue(QString::fromLatin1(kVerifyAfterWrite), on ? 1 : 0);
+    return Written(*user);
 }
 
 bool CSettingsStore::EnsureUserKeys() {

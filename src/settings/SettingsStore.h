@@ -36,6 +36,14 @@ class CSettingsStore {
     bool SetShowContextHelp(bool shown);
     bool IsContextHelpShown() const;
 
+    // The write's safety net, the user's choices: the radio's previous configuration stored
+    // before every write (on unless turned off) and the radio read back and compared after
+    // it (off unless turned on).
+    bool IsBackupBeforeWrite() const;
+    bool SetBackupBeforeWrite(bool on);
+    bool IsVerifyAfterWrite() const;
+    bool SetVerifyAfterWrite(bool on);
+
     // True when the user's settings can be read or created.
     bool EnsureUserKeys();
     // The start-up preparation: user keys, current language and help-pane choice from the

@@ -196,7 +196,7 @@ void CRadioSimulator::HandleWriteBlock(const SRequest& request, uint64_t arrival
                          (m_faults.writesNeedProgramming && !m_programming);
     if (refused) {
         ++m_counters.refusedWrites;
-    } else {
+    } else if (m_faults.dropWriteNumber != m_counters.writeBlocks) {
         m_image.memory.Write(address, body.subspan(3));
     }
     Respond(LongFrame(refused ? simcmd::kWriteRefused : simcmd::kWriteDone, body.first(3)),

@@ -42,7 +42,7 @@ SRadiosimOptions ParseRadiosimOptions(const std::vector<std::string>& args) {
         } else if (arg == "--dump") {
             options.dumpFile = value();
         } else if (arg == "--swap-image") {
-            options.swapImage = value();
+            options.swapImages.push_back(value());
         } else if (arg == "--log") {
             options.log = true;
         } else if (arg == "--count-bytes") {
@@ -53,6 +53,8 @@ SRadiosimOptions ParseRadiosimOptions(const std::vector<std::string>& args) {
             options.refuseWrites = true;
         } else if (arg == "--refuse-write") {
             options.refuseWriteNumber = Number(arg, value(), kAny);
+        } else if (arg == "--drop-write") {
+            options.dropWriteNumber = Number(arg, value(), kAny);
         } else if (arg == "--stray") {
             options.stray = true;
         } else if (arg == "--corrupt-once") {
@@ -89,12 +91,14 @@ std::string RadiosimUsage() {
            "  --image FILE.json   load the radio from an image file instead\n"
            "  --dump FILE.json    save the radio's image to this file on exit\n"
            "  --swap-image FILE.json\n"
-           "                      at SIGUSR1, this radio takes the place of the first one\n"
+           "                      at SIGUSR1, this radio takes the place of the one on the\n"
+           "                      cable; given several times, one after another\n"
            "  --log               print every request to stderr, one hex line each\n"
            "  --count-bytes       at exit, print the bytes sent each way to stderr\n"
            "  --status N          answer Read status with N (8: memory corrupted)\n"
            "  --refuse-writes     refuse every write block (response 0x85)\n"
            "  --refuse-write N    refuse only the N-th write block\n"
+           "  --drop-write N      acknowledge the N-th write block but keep the memory\n"
            "  --strict            refuse write blocks outside programming mode\n"
            "  --stray             send stray bytes between acknowledge and header\n"
            "  --corrupt-once      spoil the checksum of the first response frame\n"

@@ -10,12 +10,14 @@ struct SRadiosimOptions {
     std::string model;      // empty: the default model
     std::string imageFile;  // --image: load the radio from this JSON file
     std::string dumpFile;   // --dump: save the memory here on exit
-    std::string swapImage;  // --swap-image: the radio put on the cable at SIGUSR1
+    // --swap-image (repeatable): the radios put on the cable in turn, one at each SIGUSR1
+    std::vector<std::string> swapImages;
     bool log = false;
     bool countBytes = false;  // --count-bytes: tell at exit the bytes that crossed the line
     std::optional<uint8_t> status;
     bool refuseWrites = false;
     uint32_t refuseWriteNumber = 0;
+    uint32_t dropWriteNumber = 0;  // --drop-write N
     bool stray = false;
     bool corruptOnce = false;
     uint32_t silenceAfter = 0;

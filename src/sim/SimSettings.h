@@ -10,6 +10,9 @@ struct SSimFaults {
     bool refuseAllWrites = false;
     // Refuse only the n-th write block (counting from 1 since the simulator was made); 0 none.
     uint32_t refuseWriteNumber = 0;
+    // Acknowledge the n-th write block as done but keep the memory as it was (a radio that
+    // drops a block); 0 none.
+    uint32_t dropWriteNumber = 0;
     // Refuse write blocks while the radio is not in programming mode (Start programming not
     // yet received, or a restart since).
     bool writesNeedProgramming = false;

@@ -2,6 +2,7 @@
 // end-to-end tests of the serial cable driver and for training without a radio.
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -61,6 +62,7 @@ void ApplyFaults(const SRadiosimOptions& options, CRadioSimulator& radio) {
     SSimFaults& faults = radio.Faults();
     faults.refuseAllWrites = options.refuseWrites;
     faults.refuseWriteNumber = options.refuseWriteNumber;
+    faults.dropWriteNumber = options.dropWriteNumber;
     faults.writesNeedProgramming = options.writesNeedProgramming;
     if (options.stray) {
         faults.strayBytes = {0x00, 0x13, 0x7E};
@@ -98,18 +100,18 @@ int main(int argc, char** argv) {
         std::cout << path << std::endl;  // the first line, alone, flushed
         std::cerr << "velmcps-radiosim: " << radio.Image().model << " (firmware "
                   << radio.Image().firmware << ") on " << path << std::endl;
-        std::optional<CRadioImage> swapImage;
-        if (!options.swapImage.empty()) {
-            swapImage = CRadioImageFile::Load(options.swapImage);
+        std::deque<CRadioImage> swapImages;
+        for (const std::string& file : options.swapImages) {
+            swapImages.push_back(CRadioImageFile::Load(file));
         }
         CPtyServer::EStop why = server.Serve(g_interrupt, options.idleTimeoutS);
         // Another radio put on the same cable: the line stays, the radio behind it changes.
         while (why == CPtyServer::EStop::Signal && g_stop == 0) {
             g_interrupt = 0;
-            if (g_swap != 0 && swapImage) {
+            if (g_swap != 0 && !swapImages.empty()) {
                 g_swap = 0;
-                radio.Image() = std::move(*swapImage);
-                swapImage.reset();
+                radio.Image() = std::move(swapImages.front());
+                swapImages.pop_front();
                 std::cerr << "velmcps-radiosim: swapped to " << radio.Image().model << std::endl;
             }
             why = server.Serve(g_interrupt, options.idleTimeoutS);

@@ -136,12 +136,16 @@ TEST_F(ShellMenus, EveryMenuTextComesFromTheStringTable) {
     EXPECT_EQ(Frame().Actions().Action(kCmdAbout)->text().toStdString(),
               "&About Fell Series MURS CPS...");
     EXPECT_EQ(Frame().Actions().Action(kCmdLangCaFrench)->text().toStdString(), "CaFrench name");
-    // The Device menu keeps Read, Write and Reset in both menus.
+    // The Device menu keeps Read, Write and Reset in both menus, then the write's safety net.
     for (const CMenuSet* menu : {&Frame().NoDocumentMenu(), &Frame().DocumentMenu()}) {
         const QList<QAction*> device = menu->TopItems()[3]->menu()->actions();
-        ASSERT_EQ(device.size(), 3);
+        ASSERT_EQ(device.size(), 7);
         EXPECT_EQ(device[0], Frame().Actions().Action(kCmdRead));
         EXPECT_EQ(device[2], Frame().Actions().Action(kCmdReset));
+        EXPECT_TRUE(device[3]->isSeparator());
+        EXPECT_EQ(device[4], Frame().Actions().Action(kCmdRestorePrevious));
+        EXPECT_EQ(device[5], Frame().Actions().Action(kCmdFleet));
+        EXPECT_EQ(device[6], Frame().Actions().Action(kCmdWriteOptions));
     }
 }
 

@@ -3,7 +3,8 @@
 #include <stdlib.h>
 
 CPrivateXdgFolders::CPrivateXdgFolders() {
-    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+    for (const char* variable :
+         {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME"}) {
         const char* old = std::getenv(variable);
         m_saved.emplace_back(variable,
                              old != nullptr ? std::optional<std::string>(old) : std::nullopt);

@@ -23,7 +23,9 @@
 #include "app/AppStringIds.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/UserQuestions.h"
+#include "app/device/FleetDialog.h"
 #include "app/device/TransferProgressDialog.h"
+#include "app/device/WriteOptionsDialog.h"
 #include "app/dialogs/AboutDlg.h"
 #include "app/dialogs/AskPwdDlg.h"
 #include "app/dialogs/CableCheckDlg.h"
@@ -196,6 +198,35 @@ QWidget* Progress(SContext&) {
     return dialog;
 }
 
+// The fleet window after two radios, waiting for the next one.
+QWidget* Fleet(SContext&) {
+    struct SQuiet : ITransferUi {
+        void ShowMessage(const std::string&) override {}
+        bool AskYesNo(const std::string&) override { return false; }
+        bool AskPassword(std::string&) override { return false; }
+        ReadTarget AskReadTarget(const std::string&) override { return ReadTarget::Cancel; }
+        void TransferStarted(TransferMode, const std::string&, const std::string&) override {}
+        void TransferProgress(int) override {}
+        void TransferEnded(bool, const std::string&) override {}
+    };
+    static SQuiet quiet;
+    static CMessageTap tap(quiet);
+    auto* dialog = new CFleetDialog(tap, nullptr);
+    dialog->RadioDone(
+        {"2027-01-02T20:15:07Z", "484VWC3703", "WVD51922", "written",
+         "/home/dealer/.local/share/velmcps/backups/484VWC3703-20270102T201500Z.mrs"});
+    dialog->RadioDone(
+        {"2027-01-02T20:16:31Z", "485VWC3704", "WVD51922", "refused",
+         LoadString(kMsgWarning) + ": " + LoadString(kMsgMemoryCorruptedFactoryReset)});
+    dialog->Waiting();
+    dialog->show();
+    return dialog;
+}
+
+QWidget* WriteOptions(SContext& context) {
+    return Shown(new CWriteOptionsDialog(context.installation.Settings(), nullptr));
+}
+
 // The main window on the simulated radio, as a dealer sees it after start-up.
 CMainFrame* MainWindow(SContext& context) {
     SDeviceOptions device;
@@ -331,6 +362,8 @@ std::vector<SScreenshot> Screenshots() {
              {"about", About},
              {"cable-check", CableCheck},
              {"progress", Progress},
+             {"fleet", Fleet},
+             {"write-options", WriteOptions},
          }) {
         shots.push_back(std::move(shot));
     }

@@ -9,17 +9,24 @@
 #include "app/UserQuestions.h"
 #include "app/device/CableStateBridge.h"
 #include "app/device/DeviceCables.h"
+#include "app/device/FleetDialog.h"
 #include "app/device/GuiTransferUi.h"
 #include "app/device/QtJobMessagePump.h"
 #include "app/device/TransferProgressDialog.h"
+#include "app/device/WriteOptionsDialog.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "flow/BackupStore.h"
+#include "flow/FleetProgrammer.h"
+#include "flow/MessageTap.h"
+#include "flow/SafetyMessageIds.h"
 #include "flow/TransferFlow.h"
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/SharedCableState.h"
+#include "settings/SettingsStore.h"
 #include "sim/SimulatedCableDriver.h"
 #include "startup/Installation.h"
 
@@ -243,7 +250,107 @@ void CDeviceController::Write() {
         if (!s.documents.CommitActivePage()) {
             return;
         }
-        s.flow->Write(*document);
+        s.flow->Write(*document, WriteOptions());
+    });
+}
+
+SWriteOptions CDeviceController::WriteOptions() const {
+    SWriteOptions options;
+    options.backup = m_state->installation.Settings().IsBackupBeforeWrite();
+    options.verify = m_state->installation.Settings().IsVerifyAfterWrite();
+    return options;
+}
+
+void CDeviceController::EditWriteOptions() {
+    CWriteOptionsDialog dialog(m_state->installation.Settings(), m_state->window);
+    dialog.exec();
+}
+
+void CDeviceController::RestorePrevious() {
+    Operate([this] {
+        SState& s = *m_state;
+        SRadioIdentityRecord identity;
+        if (!s.flow->Probe(identity)) {
+            s.questions.ShowMessage(LoadString(kMsgCommunicationError));
+            return;
+        }
+        const std::string serial = identity.SerialText();
+        const CBackupStore store;
+        const std::vector<SBackupEntry> backups = store.List(serial);
+        if (backups.empty()) {
+            s.questions.ShowMessage(FormatMessage(kMsgNoBackupOfRadio, {serial, store.Folder()}));
+            return;
+        }
+        std::vector<std::string> items;
+        for (const SBackupEntry& backup : backups) {
+            items.push_back(backup.time + "   " + backup.model + "   " + backup.path);
+        }
+        const std::optional<size_t> chosen =
+            s.questions.AskChoice(FormatMessage(kMsgChooseBackup, {serial}), items);
+        if (!chosen) {
+            return;
+        }
+        const std::unique_ptr<CProfileDocument> previous =
+            s.installation.OpenProfile(backups[*chosen].path, *s.ui);
+        if (previous) {
+            s.flow->Write(*previous, WriteOptions());
+        }
+    });
+}
+
+void CDeviceController::Fleet() {
+    Operate([this] {
+        SState& s = *m_state;
+        CProfileDocument* profile = s.documents.ActiveProfile();
+        if (profile != nullptr) {
+            const IUserQuestions::Answer answer =
+                s.questions.AskYesNoCancel(LoadString(kMsgFleetCloneSource));
+            if (answer == IUserQuestions::Answer::Cancel) {
+                return;
+            }
+            if (answer == IUserQuestions::Answer::No) {
+                profile = nullptr;
+            } else if (!s.documents.CommitActivePage()) {
+                return;
+            }
+        }
+        // A flow of its own whose messages the window's log also keeps.
+        CMessageTap tap(*s.ui);
+        CTransferFlow flow(CTransferFlow::SDependencies{
+            s.session,
+            tap,
+            s.installation.Checks(),
+            [this] { return m_state->cables.DriverForOperation(); },
+            [this] { return m_state->installation.NewDocument(*m_state->ui); },
+            &s.pump,
+            s.options.clock,
+        });
+        auto* dialog = new CFleetDialog(tap, s.window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        std::unique_ptr<CProfileDocument> source;
+        std::optional<std::string> sourceSerial;
+        if (profile == nullptr) {
+            // Clone: the first radio that answers is read and written to the next ones.
+            SRadioIdentityRecord identity;
+            dialog->Waiting();
+            bool going = true;
+            while (going && !flow.Probe(identity)) {
+                going = dialog->Pause(std::chrono::milliseconds(500));
+            }
+            STransferResult read = going ? flow.Read(nullptr) : STransferResult{};
+            if (!read.Succeeded() || !read.document) {
+                dialog->Finished(FormatMessage(kMsgFleetStopped, {"0", "0"}));
+                return;
+            }
+            source = std::move(read.document);
+            sourceSerial = identity.SerialText();
+            profile = source.get();
+        }
+        CFleetProgrammer fleet(flow, *dialog, nullptr);
+        const CFleetProgrammer::SCounts counts = fleet.Run(*profile, WriteOptions(), sourceSerial);
+        dialog->Finished(FormatMessage(
+            kMsgFleetStopped, {std::to_string(counts.written), std::to_string(counts.notWritten)}));
     });
 }
 

@@ -61,6 +61,12 @@ class CDeviceController : public QObject {
     void Read();
     void Write();
     void Reset();
+    // The write's safety net: the previous configuration of the radio on the cable chosen
+    // among its backups and written back; fleet programming of the active profile (or of
+    // the first radio's contents) in its window; the options of every write.
+    void RestorePrevious();
+    void Fleet();
+    void EditWriteOptions();
 
     // The simulated radio's cable when the options chose one, else null.
     std::shared_ptr<CSimulatedCableDriver> SimulatedDriver() const;
@@ -76,6 +82,8 @@ class CDeviceController : public QObject {
     // Runs one device operation; false when none may start now.
     bool Operate(const std::function<void()>& operation);
     void EmitIfChanged();
+    // Backup and verify as the user's settings say.
+    struct SWriteOptions WriteOptions() const;
 
     struct SState;
     std::unique_ptr<SState> m_state;

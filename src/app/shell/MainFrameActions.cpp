@@ -18,6 +18,7 @@
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "doctor/DoctorIds.h"
+#include "flow/SafetyMessageIds.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -293,6 +294,36 @@ void AddMainFrameActions(CMainFrame& frame) {
                "reset",
                [f] { f->Device().Reset(); },
                canOperate,
+               {},
+               {}});
+    table.Add({kCmdRestorePrevious,
+               "deviceRestorePrevious",
+               kMsgRestorePrevious,
+               0,
+               {},
+               nullptr,
+               [f] { f->Device().RestorePrevious(); },
+               canOperate,
+               {},
+               {}});
+    table.Add({kCmdFleet,
+               "deviceFleet",
+               kMsgFleetMenu,
+               0,
+               {},
+               nullptr,
+               [f] { f->Device().Fleet(); },
+               canOperate,
+               {},
+               {}});
+    table.Add({kCmdWriteOptions,
+               "deviceWriteOptions",
+               kMsgWriteOptionsMenu,
+               0,
+               {},
+               nullptr,
+               [f] { f->Device().EditWriteOptions(); },
+               {},
                {},
                {}});
 

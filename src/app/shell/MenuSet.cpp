@@ -54,7 +54,8 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
         view.push_back(kCmdHelpPane);
     }
     AddMenu(kStrMenuView, view);
-    AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset});
+    AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset, kSeparator, kCmdRestorePrevious,
+                             kCmdFleet, kCmdWriteOptions});
     if (document) {
         m_topItems.push_back(ReportItem());
         m_topStrings.push_back(kStrMenuReport);

@@ -27,12 +27,27 @@ class CScriptedQuestions : public IUserQuestions, public CScriptedAnswers {
                                            const std::string& filters) override;
     bool AskPassword(std::string& entered) override { return AnswerPassword(entered); }
     void SetFileFolder(const std::string& folder) override { fileFolder = folder; }
+    // The next queued choice (nothing when none is queued); the items offered are kept.
+    std::optional<size_t> AskChoice(const std::string& text,
+                                    const std::vector<std::string>& items) override {
+        choiceTexts.push_back(text);
+        offered = items;
+        if (choices.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<size_t> choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
 
     std::vector<int> confirmStyles;              // box style of each rule's question
     std::vector<std::string> proposedSaveNames;  // what each save dialog proposed
     std::vector<std::string> fileFilters;        // filters of each file dialog
     std::string fileFolder;                      // where the file dialogs would start
     std::deque<Answer> yesNoCancel;
+    std::deque<std::optional<size_t>> choices;
+    std::vector<std::string> choiceTexts;
+    std::vector<std::string> offered;  // the items of the last choice
     std::deque<std::optional<std::string>> openFiles;
     std::deque<std::optional<std::string>> saveFiles;
 };

@@ -88,6 +88,8 @@ SCliRun RunCli(const std::vector<std::string>& arguments, const SCliRunOptions& 
         ::dup2(out, 1);
         ::dup2(err, 2);
         ::setenv("XDG_RUNTIME_DIR", runtimePath.c_str(), 1);
+        ::setenv("XDG_DATA_HOME",
+                 (options.dataHome.empty() ? streams.Path("data") : options.dataHome).c_str(), 1);
         if (options.fileLimit) {
             // The program itself must make a write past the limit fail instead of dying: the
             // signal keeps its default action here.

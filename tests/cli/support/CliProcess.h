@@ -20,6 +20,8 @@ struct SCliRunOptions {
     std::string input;                  // fed to the program's standard input
     std::optional<uint64_t> fileLimit;  // RLIMIT_FSIZE in bytes: writes beyond it fail
     int timeoutSeconds = 60;
+    // XDG_DATA_HOME of the program (where write backups go); "" : a fresh folder of the run.
+    std::string dataHome;
 };
 
 // Runs velmcps-cli with args in the folder of the test's temporary files.

@@ -29,15 +29,18 @@ int MillisecondsUntil(Clock::time_point end) {
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 100));
 }
 
-// The environment of the test with XDG_RUNTIME_DIR naming runtime.
+// The environment of the test with XDG_RUNTIME_DIR naming runtime and XDG_DATA_HOME (where
+// write backups go) a folder inside it.
 std::vector<std::string> ChildEnvironment(const std::string& runtime) {
     std::vector<std::string> variables;
     for (char** entry = environ; *entry != nullptr; ++entry) {
-        if (std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0) {
+        if (std::strncmp(*entry, "XDG_RUNTIME_DIR=", 16) != 0 &&
+            std::strncmp(*entry, "XDG_DATA_HOME=", 14) != 0) {
             variables.emplace_back(*entry);
         }
     }
     variables.push_back("XDG_RUNTIME_DIR=" + runtime);
+    variables.push_back("XDG_DATA_HOME=" + runtime + "/data");
     return variables;
 }
 

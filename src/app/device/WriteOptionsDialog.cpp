@@ -1,0 +1,32 @@
+#include "app/device/WriteOptionsDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include "core/StringTable.h"
+#include "flow/SafetyMessageIds.h"
+#include "settings/SettingsStore.h"
+
+CWriteOptionsDialog::CWriteOptionsDialog(CSettingsStore& settings, QWidget* parent)
+    : QDialog(parent),
+      m_settings(settings),
+      m_backup(new QCheckBox(QString::fromStdString(LoadString(kMsgBackupOption)), this)),
+      m_verify(new QCheckBox(QString::fromStdString(LoadString(kMsgVerifyOption)), this)) {
+    setWindowTitle(QString::fromStdString(LoadString(kMsgWriteOptionsTitle)));
+    m_backup->setChecked(settings.IsBackupBeforeWrite());
+    m_verify->setChecked(settings.IsVerifyAfterWrite());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CWriteOptionsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CWriteOptionsDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_backup);
+    layout->addWidget(m_verify);
+    layout->addWidget(buttons);
+}
+
+void CWriteOptionsDialog::accept() {
+    m_settings.SetBackupBeforeWrite(m_backup->isChecked());
+    m_settings.SetVerifyAfterWrite(m_verify->isChecked());
+    QDialog::accept();
+}
