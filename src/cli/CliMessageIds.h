@@ -57,3 +57,12 @@ inline constexpr uint32_t kCliReplaceFile = 5451;
 inline constexpr uint32_t kCliFileKept = 5452;
 inline constexpr uint32_t kCliTransferNotInterrupted = 5453;
 inline constexpr uint32_t kCliTargetNotWritable = 5246;
+
+// The comparison and the channel CSV (6120 up).
+inline constexpr uint32_t kCliHelpDiff = 6120;
+inline constexpr uint32_t kCliDiffTwoFilesNoDevice = 6121;
+inline constexpr uint32_t kCliChannelsExported = 6122;
+inline constexpr uint32_t kCliChannelsImported = 6123;
+inline constexpr uint32_t kCliCsvNotRead = 6124;
+inline constexpr uint32_t kCliChannelsUnchanged = 6125;
+inline constexpr uint32_t kCliCsvStepName = 6126;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate };
+enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate, Diff };
 
 struct SCliOptions {
     static constexpr const char* kDefaultSimulatedModel = "WVD51922";
@@ -19,11 +19,13 @@ struct SCliOptions {
     std::optional<std::string> password;  // --password PIN
     bool yes = false;                     // --yes: answer yes to every question
     bool json = false;                    // --json
+    bool csv = false;                     // --csv: export and import the channels as CSV
     std::vector<std::string> files;
 
     bool UsesRadio() const {
         return command == ECliCommand::Info || command == ECliCommand::Read ||
-               command == ECliCommand::Write || command == ECliCommand::Reset;
+               command == ECliCommand::Write || command == ECliCommand::Reset ||
+               (command == ECliCommand::Diff && files.size() == 1);
     }
 };
 

@@ -20,6 +20,8 @@ class CDeviceCommands {
     int Read();
     int Write();
     int Reset();
+    // Reads the whole radio into a profile that is not saved (diff); null after the messages.
+    std::unique_ptr<CProfileDocument> ReadRadio();
 
   private:
     // What has been told of a failed operation already: nothing beyond its failure, or the
