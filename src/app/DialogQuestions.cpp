@@ -1,12 +1,16 @@
 #include "app/DialogQuestions.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include "app/AppTitle.h"
 #include "app/MessageBoxStyle.h"
@@ -43,6 +47,27 @@ void CDialogQuestions::ShowMessage(const std::string& text) {
 
 void CDialogQuestions::ShowWarning(const std::string& text) {
     Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void CDialogQuestions::ShowList(const std::string& title, const std::vector<std::string>& lines) {
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(Title());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QPlainTextEdit(&dialog);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QString text = QString::fromStdString(title) + QStringLiteral("\n");
+    for (const std::string& line : lines) {
+        text += QStringLiteral("\n") + QString::fromStdString(line);
+    }
+    list->setPlainText(text);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    const QFontMetrics metrics(list->font());
+    dialog.resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 24);
+    dialog.exec();
 }
 
 bool CDialogQuestions::AskYesNo(const std::string& text) {

@@ -129,14 +129,14 @@ bool CChannelImport::Apply(const std::string& csv, EMode mode, const std::string
 
 void CChannelImport::ApplyRows(EMode mode) {
     CDataItem root = m_document.RootItem();
-    const int used = UsedChannelCount(root);
+    const int used = UsedChannelsOf(root);
     const int first = mode == EMode::kAppend ? used : 0;
     for (size_t k = 0; k < m_rows.size(); ++k) {
         ApplyRow(m_rows[k], first + static_cast<int>(k), mode);
     }
     if (mode == EMode::kReplace) {
         // Channels after the last row go, the last first, each through its rule.
-        for (int index = UsedChannelCount(m_document.RootItem()) - 1;
+        for (int index = UsedChannelsOf(m_document.RootItem()) - 1;
              index >= static_cast<int>(m_rows.size()); --index) {
             CDataItem channels = m_document.RootItem().Child("channels");
             const SRuleOutcome outcome = CallRuleConfirmed(
@@ -158,7 +158,7 @@ void CChannelImport::ApplyRows(EMode mode) {
 void CChannelImport::ApplyRow(const SRow& row, int index, EMode mode) {
     CDataItem root = m_document.RootItem();
     CDataItem channels = root.Child("channels");
-    if (index >= UsedChannelCount(root)) {
+    if (index >= UsedChannelsOf(root)) {
         CDataItem added;
         if (channels.CanAddChild()) {
             channels.AddNewChild(added);

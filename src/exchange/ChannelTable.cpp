@@ -64,7 +64,7 @@ const SSetting* ColumnOfHeader(const std::string& header) {
     return nullptr;
 }
 
-int UsedChannelCount(const CDataItem& root) {
+int UsedChannelsOf(const CDataItem& root) {
     const int records = root.Child("channels").GetChildCount();
     return static_cast<int>(std::clamp<int64_t>(
         StoredNumber(root.Child("setting"), "numberChannels").value_or(records), 0, records));
@@ -100,7 +100,7 @@ std::string ChannelsCsv(const CDataItem& root, const std::vector<int>& indexes) 
 }
 
 std::string ChannelsCsv(const CDataItem& root) {
-    std::vector<int> all(static_cast<size_t>(UsedChannelCount(root)));
+    std::vector<int> all(static_cast<size_t>(UsedChannelsOf(root)));
     for (size_t i = 0; i < all.size(); ++i) {
         all[i] = static_cast<int>(i);
     }

@@ -20,7 +20,7 @@ std::string ColumnHeader(const SSetting& setting);
 const SSetting* ColumnOfHeader(const std::string& header);
 
 // The profile's used channels (numberChannels, at most the records there are).
-int UsedChannelCount(const CDataItem& root);
+int UsedChannelsOf(const CDataItem& root);
 // The table of the channels at indexes (0-based) of the profile, header first.
 std::vector<std::vector<std::string>> ChannelRecords(const CDataItem& root,
                                                      const std::vector<int>& indexes);

@@ -46,3 +46,5 @@ inline constexpr uint32_t kCsvRowRefusedNoColumn = 6105;  // "Row %s: %s"
 inline constexpr uint32_t kPasteRefused = 6110;  // "Channel %s (%s): %s"
 inline constexpr uint32_t kPasteNoRoom = 6111;   // "the profile holds no more channels"
 inline constexpr uint32_t kPasteNothing = 6112;
+inline constexpr uint32_t kPasteStepName = 6113;   // "Paste Channels"
+inline constexpr uint32_t kImportStepName = 6114;  // "Import Channels"

@@ -10,6 +10,7 @@
 #include "catalogue/SettingCatalogue.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
+#include "exchange/ChannelTable.h"
 #include "exchange/ExchangeIds.h"
 #include "exchange/SettingText.h"
 
@@ -150,14 +151,8 @@ class CComparison {
                       {});
     }
 
-    static int UsedChannels(const CDataItem& root) {
-        const int records = root.Child("channels").GetChildCount();
-        return static_cast<int>(std::clamp<int64_t>(
-            StoredNumber(root.Child("setting"), "numberChannels").value_or(records), 0, records));
-    }
-
     void CompareChannels() {
-        const int usedA = UsedChannels(m_before), usedB = UsedChannels(m_after);
+        const int usedA = UsedChannelsOf(m_before), usedB = UsedChannelsOf(m_after);
         for (int i = 0; i < std::max(usedA, usedB); ++i) {
             if (i >= usedA) {
                 m_differences.push_back({EKind::Added, ChannelPlace(m_after, i), "", "", "", ""});

@@ -39,7 +39,9 @@ class ChannelPaste : public ::testing::Test {
                         "<frequency freq=\"154600000\" bandwidth=\"3\" power_level=\"3\" "
                         "compander_lle_mode=\"2\" />",
                         "");
-        text = Replaced(text, "freq_ndx=\"4\"", "freq_ndx=\"3\"");
+        while (text.find("freq_ndx=\"4\"") != std::string::npos) {
+            text = Replaced(text, "freq_ndx=\"4\"", "freq_ndx=\"3\"");
+        }
         text = Replaced(text, "max_valid_freqs=\"5\"", "max_valid_freqs=\"" + maxRows + "\"");
         const QString path = m_folder.filePath(QString::fromStdString("target" + maxRows + ".xml"));
         std::ofstream(path.toStdString(), std::ios::binary) << text;
@@ -67,7 +69,7 @@ class ChannelPaste : public ::testing::Test {
 TEST_F(ChannelPaste, AMissingFrequencyIsAddedAndThePasteIsOneStep) {
     const std::unique_ptr<CProfileDocument> target = Target("5");
     const std::string before = target->CurrentText();
-    ASSERT_EQ(UsedChannelCount(target->RootItem()), 5);
+    ASSERT_EQ(UsedChannelsOf(target->RootItem()), 5);
 
     CChannelImport paste(*target, [](int, int) { return true; });
     ASSERT_TRUE(paste.Apply(Copied(), CChannelImport::EMode::kAppend, "Paste Channels"))
@@ -77,7 +79,7 @@ TEST_F(ChannelPaste, AMissingFrequencyIsAddedAndThePasteIsOneStep) {
     EXPECT_TRUE(target->IsModified());
 
     const CDataItem root = target->RootItem();
-    EXPECT_EQ(UsedChannelCount(root), 8);
+    EXPECT_EQ(UsedChannelsOf(root), 8);
     const CDataItem table = root.Child("frequencies");
     ASSERT_EQ(table.GetChildCount(), 5);
     EXPECT_EQ(StoredNumber(table.Child(4), "freq"), 154600000);
@@ -102,7 +104,7 @@ TEST_F(ChannelPaste, AMissingFrequencyIsAddedAndThePasteIsOneStep) {
     target->RestoreSnapshot(steps[0].before, CProfileDocument::kWholeProfileHint);
     EXPECT_EQ(target->CurrentText(), before);
     target->RestoreSnapshot(steps[0].after, CProfileDocument::kWholeProfileHint);
-    EXPECT_EQ(UsedChannelCount(target->RootItem()), 8);
+    EXPECT_EQ(UsedChannelsOf(target->RootItem()), 8);
 }
 
 TEST_F(ChannelPaste, AFrequencyTheRulesRefuseNamesTheChannelAndChangesNothing) {

@@ -15,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/LanguageCommands.h"
 #include "app/shell/MainFrame.h"
+#include "app/tree/ChannelClipboard.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "startup/Installation.h"
@@ -156,8 +157,12 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolCopy,
                QKeySequence(QStringLiteral("Ctrl+C")),
                "copy",
-               [f] { CopySelection(Focus(f)); },
-               [f] { return CanCopy(Focus(f)); },
+               [f] {
+                   if (!CopyChannels(Focus(f))) {
+                       CopySelection(Focus(f));
+                   }
+               },
+               [f] { return CanCopyChannels(Focus(f)) || CanCopy(Focus(f)); },
                {},
                {}});
     table.Add({kCmdPaste,
@@ -166,8 +171,12 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolPaste,
                QKeySequence(QStringLiteral("Ctrl+V")),
                "paste",
-               [f] { PasteClipboard(Focus(f)); },
-               [f] { return CanPaste(Focus(f)); },
+               [f] {
+                   if (!PasteChannels(Focus(f))) {
+                       PasteClipboard(Focus(f));
+                   }
+               },
+               [f] { return CanPasteChannels(Focus(f)) || CanPaste(Focus(f)); },
                {},
                {}});
     table.Add({kCmdDelete,

@@ -37,6 +37,8 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
     std::vector<int> file = {kCmdFileNew, kCmdFileOpen};
     if (document) {
         file.insert(file.end(), {kCmdFileClose, kCmdFileSave, kCmdFileSaveAs});
+        file.insert(file.end(),
+                    {kSeparator, kCmdCompareWith, kCmdExportChannels, kCmdImportChannels});
     }
     file.insert(file.end(), {kSeparator, kRecentFiles, kCmdExit});
     m_file = AddMenu(kStrMenuFile, file);

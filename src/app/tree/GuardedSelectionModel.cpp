@@ -34,7 +34,14 @@ bool CGuardedSelectionModel::SelectsOtherThanCurrent(
     if (!(command & QItemSelectionModel::Select)) {
         return false;
     }
+    // A selection that adds to the current one (Ctrl- and Shift-click) may take joinable items;
+    // one that replaces it (Clear) only ever the current item.
+    const bool joinable =
+        !(command & QItemSelectionModel::Clear) && m_mayJoin && m_mayJoin(currentIndex());
     for (const QModelIndex& index : selection.indexes()) {
+        if (joinable && m_mayJoin(index)) {
+            continue;
+        }
         if (index.isValid() && index != currentIndex()) {
             return true;
         }

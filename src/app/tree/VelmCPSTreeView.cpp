@@ -22,6 +22,8 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ChannelImport.h"
+#include "exchange/ExchangeIds.h"
 #include "model/DataItem.h"
 #include "model/ProfileChecks.h"
 #include "model/ProfileDocument.h"
@@ -68,7 +70,8 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
     setColumnCount(1);
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One item, or several channels with Ctrl and Shift (the guard below keeps the rest single).
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setIconSize(QSize(25, 20));
     setMouseTracking(true);
@@ -82,6 +85,9 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
     QItemSelectionModel* old = selectionModel();
     auto* guarded = new CGuardedSelectionModel(
         model(), [this](const QModelIndex&) { return MayLeaveCurrent(); }, this);
+    guarded->SetMayJoin([this](const QModelIndex& index) {
+        return ItemKind(ValueOf(itemFromIndex(index))) == PageKind::kChannel;
+    });
     setSelectionModel(guarded);
     delete old;
     connect(guarded, &QItemSelectionModel::currentChanged, this,
@@ -431,6 +437,37 @@ void CVelmCPSTreeView::SyncChannels() {
 void CVelmCPSTreeView::OnUpdateHint(uint32_t hint) {
     if (HintAction(hint) == ViewHint::kAdd && HintKind(hint) == PageKind::kChannels) {
         AddNewItem(MakeItemValue(PageKind::kChannels));
+    }
+}
+
+std::vector<int> CVelmCPSTreeView::SelectedChannels() const {
+    std::vector<int> channels;
+    if (currentItem() != nullptr && currentItem() == m_channelsNode) {
+        for (int i = 0; i < m_channelsNode->childCount(); ++i) {
+            channels.push_back(ItemIndex(ValueOf(m_channelsNode->child(i))));
+        }
+        return channels;
+    }
+    for (const QTreeWidgetItem* item : selectedItems()) {
+        if (ItemKind(ValueOf(item)) == PageKind::kChannel) {
+            channels.push_back(ItemIndex(ValueOf(item)));
+        }
+    }
+    std::sort(channels.begin(), channels.end());
+    return channels;
+}
+
+void CVelmCPSTreeView::PasteChannels(const std::string& table) {
+    CChannelImport paste(m_document, [this](int messageId, int style) {
+        return m_questions.AskConfirm(LoadString(static_cast<uint32_t>(messageId)), style);
+    });
+    if (!paste.Apply(table, CChannelImport::EMode::kAppend, LoadString(kPasteStepName))) {
+        m_questions.ShowWarning(paste.Message());
+        return;
+    }
+    if (paste.Result() == CProfileDocument::EEditResult::kChanged) {
+        // Channels and frequency entries came: every view of the profile is built again.
+        m_document.RestoreSnapshot(m_document.TakeSnapshot(), CProfileDocument::kWholeProfileHint);
     }
 }
 
