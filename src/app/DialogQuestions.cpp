@@ -114,7 +114,9 @@ std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& prop
     const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
     CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
                               QString::fromStdString(filters));
-    dialog.setDefaultSuffix(QStringLiteral("mrs"));
+    // A name typed without an extension takes the one of the files asked for.
+    dialog.setDefaultSuffix(filters.find("*.csv") != std::string::npos ? QStringLiteral("csv")
+                                                                       : QStringLiteral("mrs"));
     if (!proposed.empty()) {
         dialog.selectFile(folder.isEmpty() ? name.filePath()
                                            : QDir(folder).filePath(name.fileName()));

@@ -131,6 +131,9 @@ void CChannelImport::ApplyRows(EMode mode) {
     CDataItem root = m_document.RootItem();
     const int used = UsedChannelsOf(root);
     const int first = mode == EMode::kAppend ? used : 0;
+    if (mode == EMode::kReplace) {
+        FreeWantedNames();
+    }
     for (size_t k = 0; k < m_rows.size(); ++k) {
         ApplyRow(m_rows[k], first + static_cast<int>(k), mode);
     }
@@ -226,6 +229,52 @@ void CChannelImport::ApplyRow(const SRow& row, int index, EMode mode) {
                    outcome.kind == SRuleOutcome::EKind::kDeclined
                        ? LoadString(kCsvChannelsDeclined)
                        : RuleMessage(outcome.messageId, row.cells[write.column]));
+        }
+    }
+}
+
+void CChannelImport::FreeWantedNames() {
+    size_t column = m_columns.size();
+    for (size_t c = 0; c < m_columns.size(); ++c) {
+        if (m_columns[c].setting != nullptr &&
+            std::string_view(m_columns[c].setting->attribute) == "name") {
+            column = c;
+        }
+    }
+    if (column == m_columns.size()) {
+        return;
+    }
+    CDataItem channels = m_document.RootItem().Child("channels");
+    std::set<std::string> taken;
+    for (const SRow& row : m_rows) {
+        taken.insert(row.cells[column]);
+    }
+    for (int i = 0; i < channels.GetChildCount(); ++i) {
+        taken.insert(StoredText(channels.Child(i), "name").value_or(""));
+    }
+    const int used = UsedChannelsOf(m_document.RootItem());
+    int next = 1;
+    for (size_t k = 0; k < m_rows.size() && static_cast<int>(k) < used; ++k) {
+        const std::string& wanted = m_rows[k].cells[column];
+        CDataItem channel = channels.Child(static_cast<int>(k));
+        const std::string current = StoredText(channel, "name").value_or("");
+        const bool askedElsewhere =
+            std::any_of(m_rows.begin(), m_rows.end(), [&](const SRow& other) {
+                return &other != &m_rows[k] && other.cells[column] == current;
+            });
+        if (wanted.empty() || wanted == current || !askedElsewhere) {
+            continue;
+        }
+        std::string spare;
+        do {
+            spare = "{" + std::to_string(next++) + "}";
+        } while (taken.count(spare) != 0);
+        taken.insert(spare);
+        int messageId = 0;
+        int style = 0;
+        if (channel.SetAttributeValue("name", QString::fromStdString(spare), messageId, 0, style) !=
+            0) {
+            Refuse(m_rows[k], column, RuleMessage(messageId, wanted));
         }
     }
 }

@@ -46,6 +46,9 @@ class CChannelImport {
     // The whole change inside the document's edit; throws CRefusal.
     void ApplyRows(EMode mode);
     void ApplyRow(const SRow& row, int index, EMode mode);
+    // Rows reordered move names between channels: a channel whose name another row asks for,
+    // and that is to be named otherwise, first takes a name no row asks for.
+    void FreeWantedNames();
     // The row of the table holding hertz, added through the rules when there is none.
     int RowOfFrequency(const SRow& row, size_t column, uint32_t hertz, const CDataItem& channel);
     // A refusal of row's cell in column (SIZE_MAX: of the row as a whole).

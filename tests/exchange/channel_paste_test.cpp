@@ -1,6 +1,7 @@
-// Channels put into another profile through its rules (the clipboard's paste): a frequency the
-// target's table lacks is added when the rules allow it, the whole paste is one step that puts
-// back byte for byte, and a paste the rules refuse names the channel and changes nothing.
+// Channels put into a profile through its rules: a paste (the clipboard's) adds a frequency the
+// target's table lacks when the rules allow it, is one step that puts back byte for byte, and
+// when the rules refuse names the channel and changes nothing; an import of reordered rows
+// moves the names between the channels.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include "common/ProfileText.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
+#include "exchange/CsvText.h"
 #include "exchange/SettingText.h"
 #include "model/ProfileDocument.h"
 #include "support/ModelFixture.h"
@@ -120,4 +122,24 @@ TEST_F(ChannelPaste, AFrequencyTheRulesRefuseNamesTheChannelAndChangesNothing) {
     EXPECT_EQ(target->CurrentText(), before);
     EXPECT_TRUE(steps.empty());
     EXPECT_FALSE(target->IsModified());
+}
+
+TEST_F(ChannelPaste, AnImportOfReorderedRowsMovesTheNames) {
+    const std::unique_ptr<CProfileDocument> target = Target("5");
+    // Rows 1 and 2 change places: each channel takes the other's name and frequency.
+    const CDataItem root = target->RootItem();
+    std::vector<std::vector<std::string>> rows = ChannelRecords(root, {0, 1, 2, 3, 4});
+    std::swap(rows[1], rows[2]);
+    CChannelImport import(*target, [](int, int) { return true; });
+    ASSERT_TRUE(import.Apply(WriteCsv(rows), CChannelImport::EMode::kReplace, "Import"))
+        << import.Message();
+    EXPECT_EQ(steps.size(), 1U);
+    const CDataItem channels = target->RootItem().Child("channels");
+    EXPECT_EQ(StoredText(channels.Child(0), "name"), "CHAN 2");
+    EXPECT_EQ(StoredText(channels.Child(1), "name"), "CHAN 1");
+    EXPECT_EQ(RowFrequency(target->RootItem(), *StoredNumber(channels.Child(0), "rx_freq_ndx")),
+              151880000);
+    EXPECT_EQ(RowFrequency(target->RootItem(), *StoredNumber(channels.Child(1), "rx_freq_ndx")),
+              151820000);
+    EXPECT_EQ(StoredText(channels.Child(2), "name"), "CHAN 3");
 }
