@@ -86,6 +86,9 @@ class CComparison {
             if (setting->source == EChoiceSource::Channels) {
                 return PresetValueText(root, *stored);
             }
+            if (setting->kind == ESettingKind::Text) {
+                return "\"" + *stored + "\"";  // so that an empty text shows
+            }
             return ValueText(*setting, root, *stored, true);
         };
         const std::string before = text(m_before, x);

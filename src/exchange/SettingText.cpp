@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #include "codeplug/ToneCodes.h"
 #include "core/MessageFormat.h"
@@ -161,6 +162,18 @@ std::string ValueText(const SSetting& setting, const CDataItem& root, const std:
         std::string_view(setting.attribute) == "freq") {
         return withUnit ? FormatMessage(kValueMegahertz, {MegahertzText(value)})
                         : MegahertzText(value);
+    }
+    // The custom tone words in hertz with one decimal, the custom digital codes in octal, as
+    // their pages show them.
+    if (setting.kind == ESettingKind::Number && std::string_view(setting.page) == "CustomizedTSQ" &&
+        value >= 0) {
+        return std::to_string(value / 10) + "." + std::to_string(value % 10);
+    }
+    if (setting.kind == ESettingKind::Number && std::string_view(setting.page) == "CustomizedCSQ" &&
+        value >= 0) {
+        char octal[24];
+        std::snprintf(octal, sizeof octal, "%03llo", static_cast<unsigned long long>(value));
+        return octal;
     }
     if (setting.kind == ESettingKind::Check) {
         return LoadString(value != 0 ? kValueOn : kValueOff);

@@ -36,6 +36,7 @@ std::optional<int64_t> ParseToneCodeText(const CDataItem& root, const std::strin
 std::optional<int64_t> RowFrequency(const CDataItem& root, int64_t row);
 
 // The text of a stored value of setting as a person reads it; frequency rows as "%s MHz" when
-// withUnit, else plain megahertz. A value no text holds shows as its number.
+// withUnit, else plain megahertz; custom tone words in hertz, custom digital codes in octal. A
+// value no text holds shows as its number.
 std::string ValueText(const SSetting& setting, const CDataItem& root, const std::string& stored,
                       bool withUnit);

@@ -48,7 +48,7 @@ const std::vector<std::pair<std::string, std::string>> kChanges{
 
 const std::vector<std::string> kChangedLines{
     "General settings: Transmit Timeout Timer (Sec.) 60 -> 180",
-    "Channel 3 (MURS 3): name MURS 3 -> CH3 MURS",
+    "Channel 3 (MURS 3): name \"MURS 3\" -> \"CH3 MURS\"",
     "Channel 3 (MURS 3): rx_freq_ndx 151.940 MHz -> 154.570 MHz",
     "Channel 3 (MURS 3): tx_freq_ndx 151.940 MHz -> 154.570 MHz",
 };
