@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QMdiArea>
+#include <QTest>
 
 #include <fstream>
 
@@ -126,11 +127,27 @@ TEST_F(ExchangeCommands, ThreeChannelsPastedIntoAnotherProfileAreOneStep) {
     Frame().Area().setActiveSubWindow(source);
     CVelmCPSTreeView& from = TreeOf(source);
     from.setFocus();
-    from.setCurrentItem(from.ChannelsNode()->child(2));
-    for (int i : {3, 4}) {
-        from.selectionModel()->select(from.indexFromItem(from.ChannelsNode()->child(i)),
-                                      QItemSelectionModel::Select);
-    }
+    const auto click = [&from](QTreeWidgetItem* item, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(from.viewport(), Qt::LeftButton, modifiers,
+                          from.visualItemRect(item).center());
+    };
+    from.expandAll();
+    click(from.ChannelsNode()->child(2), {});
+    click(from.ChannelsNode()->child(4), Qt::ShiftModifier);
+    EXPECT_EQ(from.SelectedChannels(), (std::vector<int>{2, 3, 4}));
+    // Ctrl takes one out and puts it back; Shift past the channels keeps the current alone.
+    click(from.ChannelsNode()->child(3), Qt::ControlModifier);
+    EXPECT_EQ(from.SelectedChannels(), (std::vector<int>{2, 4}));
+    QTreeWidgetItem* above = from.itemAbove(from.ChannelsNode());
+    ASSERT_NE(above, nullptr);
+    click(above, Qt::ShiftModifier);
+    EXPECT_EQ(from.currentItem(), above);
+    EXPECT_EQ(from.selectedItems(), QList<QTreeWidgetItem*>{above});
+    EXPECT_TRUE(from.SelectedChannels().empty());
+    click(from.ChannelsNode()->child(2), {});
+    click(from.ChannelsNode()->child(4), Qt::ShiftModifier);
+    click(from.ChannelsNode()->child(3), Qt::ControlModifier);
+    click(from.ChannelsNode()->child(3), Qt::ControlModifier);
     EXPECT_EQ(from.SelectedChannels(), (std::vector<int>{2, 3, 4}));
     ASSERT_TRUE(Run(kCmdCopy));
 

@@ -24,6 +24,12 @@ void CGuardedSelectionModel::select(const QModelIndex& index,
 void CGuardedSelectionModel::select(const QItemSelection& selection,
                                     QItemSelectionModel::SelectionFlags command) {
     if (!m_changingCurrent && SelectsOtherThanCurrent(selection, command)) {
+        // A range that would reach past the channels (Shift to the next page) leaves the
+        // current item alone selected, so that the selection never hides where the page is.
+        if (!(command & QItemSelectionModel::Clear) && currentIndex().isValid()) {
+            QItemSelectionModel::select(QItemSelection(currentIndex(), currentIndex()),
+                                        QItemSelectionModel::ClearAndSelect);
+        }
         return;
     }
     QItemSelectionModel::select(selection, command);
