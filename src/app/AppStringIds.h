@@ -76,3 +76,6 @@ inline constexpr uint32_t kStrCsvFilter = 6130;
 inline constexpr uint32_t kStrDifferencesTitle = 6119;  // "Differences from %s"
 inline constexpr uint32_t kStrNoDifferences = 6132;
 inline constexpr uint32_t kStrChannelsNotExported = 6117;
+inline constexpr uint32_t kStrCompareWithRadio = 6136;
+inline constexpr uint32_t kStrRadioDifferencesTitle = 6137;  // "Differences from the radio to %s"
+inline constexpr uint32_t kStrOpenProfile = 6138;            // "the open profile"

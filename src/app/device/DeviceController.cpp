@@ -4,7 +4,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <filesystem>
 
+#include "app/AppStringIds.h"
 #include "app/DocumentHost.h"
 #include "app/UserQuestions.h"
 #include "app/device/CableStateBridge.h"
@@ -16,6 +18,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ProfileDiff.h"
 #include "flow/TransferFlow.h"
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
@@ -244,6 +247,36 @@ void CDeviceController::Write() {
             return;
         }
         s.flow->Write(*document);
+    });
+}
+
+void CDeviceController::CompareWithRadio() {
+    CProfileDocument* document = m_state->documents.ActiveProfile();
+    if (document == nullptr) {
+        return;
+    }
+    Operate([this, document] {
+        SState& s = *m_state;
+        if (!s.documents.CommitActivePage()) {
+            return;
+        }
+        STransferResult result = s.flow->Read(nullptr);
+        if (!result.Succeeded() || !result.document) {
+            return;
+        }
+        std::vector<std::string> lines;
+        for (const SProfileDifference& difference :
+             CompareProfiles(result.document->RootItem(), document->RootItem())) {
+            lines.push_back(DifferenceLine(difference));
+        }
+        if (lines.empty()) {
+            lines.push_back(LoadString(kStrNoDifferences));
+        }
+        const std::string name =
+            document->PathName().empty()
+                ? LoadString(kStrOpenProfile)
+                : std::filesystem::path(document->PathName()).filename().string();
+        s.questions.ShowList(FormatMessage(kStrRadioDifferencesTitle, {name}), lines);
     });
 }
 

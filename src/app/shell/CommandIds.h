@@ -14,6 +14,7 @@ enum ECommand : int {
     kCmdCompareWith = 32860,
     kCmdExportChannels = 32861,
     kCmdImportChannels = 32862,
+    kCmdCompareWithRadio = 32863,
     kCmdUndo = 57643,
     kCmdRedo = 57644,
     kCmdAdd = 32771,

@@ -10,6 +10,7 @@
 #include "app/AppStringIds.h"
 #include "app/QuestionsSink.h"
 #include "app/UserQuestions.h"
+#include "app/device/DeviceController.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/docs/VelmCPSDoc.h"
 #include "app/shell/CommandIds.h"

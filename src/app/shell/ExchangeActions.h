@@ -1,10 +1,11 @@
-// The File menu's commands that compare the active profile with a profile file and carry its
+// The commands that compare the active profile with a profile file or the radio and carry its
 // channels out to and in from a CSV file: the rows of the action table and their work.
 #pragma once
 
 class CMainFrame;
 
-// Adds Compare with..., Export Channels... and Import Channels... to the frame's action table.
+// Adds Compare with..., Export Channels... and Import Channels... (File) and Compare with
+// Radio... (Device) to the frame's action table.
 void AddExchangeActions(CMainFrame& frame);
 
 // Compares the active profile (its page's pending edit taken first) with a profile file the

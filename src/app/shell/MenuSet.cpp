@@ -56,7 +56,11 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
         view.push_back(kCmdHelpPane);
     }
     AddMenu(kStrMenuView, view);
-    AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset});
+    std::vector<int> device = {kCmdRead, kCmdWrite, kCmdReset};
+    if (document) {
+        device.insert(device.begin() + 2, kCmdCompareWithRadio);
+    }
+    AddMenu(kStrMenuDevice, device);
     if (document) {
         m_topItems.push_back(ReportItem());
         m_topStrings.push_back(kStrMenuReport);
