@@ -149,6 +149,11 @@ TEST_F(ExchangeCommands, ThreeChannelsPastedIntoAnotherProfileAreOneStep) {
     click(from.ChannelsNode()->child(3), Qt::ControlModifier);
     click(from.ChannelsNode()->child(3), Qt::ControlModifier);
     EXPECT_EQ(from.SelectedChannels(), (std::vector<int>{2, 3, 4}));
+    // Delete and Rename take one channel: not while three are selected.
+    EXPECT_FALSE(IsEnabled(kCmdDelete));
+    EXPECT_FALSE(IsEnabled(kCmdRename));
+    QTest::keyClick(&from, Qt::Key_Delete);
+    EXPECT_EQ(UsedChannelsOf(source->Document().Profile().RootItem()), 5);
     ASSERT_TRUE(Run(kCmdCopy));
 
     Frame().Area().setActiveSubWindow(target);

@@ -193,7 +193,9 @@ void AddMainFrameActions(CMainFrame& frame) {
                    }
                },
                [f, flags] {
-                   return IsEditBox(Focus(f)) ? CanClearSelection(Focus(f)) : flags().deleteAllowed;
+                   return IsEditBox(Focus(f))
+                              ? CanClearSelection(Focus(f))
+                              : flags().deleteAllowed && !SeveralChannelsSelected(Focus(f));
                },
                {},
                {}});
@@ -204,7 +206,7 @@ void AddMainFrameActions(CMainFrame& frame) {
                QKeySequence(QStringLiteral("F2")),
                nullptr,
                [onView] { onView(&CProfileView::RenameChannel); },
-               [flags] { return flags().renameAllowed; },
+               [f, flags] { return flags().renameAllowed && !SeveralChannelsSelected(Focus(f)); },
                {},
                {}});
     table.Add({kCmdDealerInfo,

@@ -43,6 +43,12 @@ bool CopyChannels(QWidget* focus) {
     return true;
 }
 
+bool SeveralChannelsSelected(const QWidget* focus) {
+    const CVelmCPSTreeView* tree = TreeOf(focus);
+    return tree != nullptr && tree->currentItem() != tree->ChannelsNode() &&
+           tree->SelectedChannels().size() > 1;
+}
+
 bool CanPasteChannels(const QWidget* focus) {
     const CVelmCPSTreeView* tree = TreeOf(focus);
     return tree != nullptr && tree->IsReady() && ClipboardChannels() != nullptr;

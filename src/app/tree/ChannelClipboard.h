@@ -12,6 +12,9 @@ inline constexpr const char* kChannelsMimeType = "application/x-velmcps-channels
 bool CanCopyChannels(const QWidget* focus);
 // Copies them; false when focus is no such tree.
 bool CopyChannels(QWidget* focus);
+// A navigation tree with more than one channel selected: Delete and Rename, which act on one
+// channel, wait until one is left.
+bool SeveralChannelsSelected(const QWidget* focus);
 // A navigation tree, and channels on the clipboard.
 bool CanPasteChannels(const QWidget* focus);
 // Pastes them; false when focus is no such tree or the clipboard holds no channels.

@@ -554,7 +554,10 @@ bool CVelmCPSTreeView::OnIconOrLabel(const QTreeWidgetItem* item, const QPoint& 
 
 void CVelmCPSTreeView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
-        DelItem(CurrentValue());
+        // Delete takes one channel: not while several are selected (for Copy).
+        if (currentItem() == m_channelsNode || SelectedChannels().size() <= 1) {
+            DelItem(CurrentValue());
+        }
         event->accept();
         return;
     }
