@@ -42,7 +42,7 @@ inline constexpr uint32_t kCsvFrequencyNotAdded = 6103;  // "%s MHz cannot be ad
 inline constexpr uint32_t kCsvChannelsDeclined = 6104;
 inline constexpr uint32_t kCsvRowRefusedNoColumn = 6105;  // "Row %s: %s"
 // The clipboard.
-inline constexpr uint32_t kPasteRefused = 6110;  // "Channel %s (%s): %s"
-inline constexpr uint32_t kPasteNoRoom = 6111;   // "the profile holds no more channels"
+inline constexpr uint32_t kPasteRefused = 6110;    // "Channel %s (%s): %s"
+inline constexpr uint32_t kPasteNoRoom = 6111;     // "the profile holds no more channels"
 inline constexpr uint32_t kPasteStepName = 6113;   // "Paste Channels"
 inline constexpr uint32_t kImportStepName = 6114;  // "Import Channels"
