@@ -67,3 +67,15 @@ inline constexpr uint32_t kStrAboutLegal = 278;
 inline constexpr uint32_t kStrAboutCaption = 297;
 inline constexpr uint32_t kStrPasswordPrompt = 379;
 inline constexpr uint32_t kStrPasswordCaption = 380;
+
+// Comparing profiles and carrying channels (File and Edit menus).
+inline constexpr uint32_t kStrCompareWith = 6127;
+inline constexpr uint32_t kStrExportChannels = 6128;
+inline constexpr uint32_t kStrImportChannels = 6129;
+inline constexpr uint32_t kStrCsvFilter = 6130;
+inline constexpr uint32_t kStrDifferencesTitle = 6119;  // "Differences from %s"
+inline constexpr uint32_t kStrNoDifferences = 6132;
+inline constexpr uint32_t kStrChannelsNotExported = 6117;
+inline constexpr uint32_t kStrCompareWithRadio = 6136;
+inline constexpr uint32_t kStrRadioDifferencesTitle = 6137;  // "Differences from the radio to %s"
+inline constexpr uint32_t kStrOpenProfile = 6138;            // "the open profile"

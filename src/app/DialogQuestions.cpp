@@ -1,5 +1,7 @@
 #include "app/DialogQuestions.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,8 +9,10 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include "app/AppTitle.h"
 #include "app/MessageBoxStyle.h"
@@ -45,6 +49,27 @@ void CDialogQuestions::ShowMessage(const std::string& text) {
 
 void CDialogQuestions::ShowWarning(const std::string& text) {
     Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void CDialogQuestions::ShowList(const std::string& title, const std::vector<std::string>& lines) {
+    QDialog dialog(m_parent);
+    dialog.setWindowTitle(Title());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QPlainTextEdit(&dialog);
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QString text = QString::fromStdString(title) + QStringLiteral("\n");
+    for (const std::string& line : lines) {
+        text += QStringLiteral("\n") + QString::fromStdString(line);
+    }
+    list->setPlainText(text);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    const QFontMetrics metrics(list->font());
+    dialog.resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 24);
+    dialog.exec();
 }
 
 bool CDialogQuestions::AskYesNo(const std::string& text) {
@@ -91,7 +116,9 @@ std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& prop
     const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
     CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
                               QString::fromStdString(filters));
-    dialog.setDefaultSuffix(QStringLiteral("mrs"));
+    // A name typed without an extension takes the one of the files asked for.
+    dialog.setDefaultSuffix(filters.find("*.csv") != std::string::npos ? QStringLiteral("csv")
+                                                                       : QStringLiteral("mrs"));
     if (!proposed.empty()) {
         dialog.selectFile(folder.isEmpty() ? name.filePath()
                                            : QDir(folder).filePath(name.fileName()));

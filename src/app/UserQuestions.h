@@ -26,6 +26,14 @@ class IUserQuestions {
         static_cast<void>(boxStyle);
         return AskYesNo(text);
     }
+    // A list of lines under a title, with an OK button (the differences of a comparison).
+    virtual void ShowList(const std::string& title, const std::vector<std::string>& lines) {
+        std::string text = title;
+        for (const std::string& line : lines) {
+            text += "\n" + line;
+        }
+        ShowMessage(text);
+    }
     // Yes/No/Cancel (the save prompt).
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
     // A file to open; nothing when cancelled. filters as Qt's file dialog takes them.

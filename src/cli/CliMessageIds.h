@@ -68,3 +68,11 @@ inline constexpr uint32_t kCliUnknownLanguage = 5934;
 inline constexpr uint32_t kCliNoDealerTexts = 5935;
 inline constexpr uint32_t kCliReportNeedsKind = 5936;
 inline constexpr uint32_t kCliReportNotWritten = 5937;
+// The comparison and the channel CSV (6120 up).
+inline constexpr uint32_t kCliHelpDiff = 6120;
+inline constexpr uint32_t kCliDiffTwoFilesNoDevice = 6121;
+inline constexpr uint32_t kCliChannelsExported = 6122;
+inline constexpr uint32_t kCliChannelsImported = 6123;
+inline constexpr uint32_t kCliCsvNotRead = 6124;
+inline constexpr uint32_t kCliChannelsUnchanged = 6125;
+inline constexpr uint32_t kCliCsvStepName = 6126;

@@ -25,7 +25,7 @@ struct SCommandRule {
 
 constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-constexpr std::array<SCommandRule, 11> kRules{{
+constexpr std::array<SCommandRule, 12> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
     {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
@@ -38,6 +38,7 @@ constexpr std::array<SCommandRule, 11> kRules{{
     {ECliCommand::Report, "report", kCliHelpReport, false, false, false, true, 2, 2},
     {ECliCommand::Doctor, "doctor", kDocHelp, false, false, false, false, 0, 0},
     {ECliCommand::Backups, "backups", kCliHelpBackups, false, true, false, false, 0, 0},
+    {ECliCommand::Diff, "diff", kCliHelpDiff, true, true, true, false, 1, 2},
 }};
 
 const SCommandRule* RuleOf(ECliCommand command) {
@@ -180,6 +181,11 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
             options.count = static_cast<uint32_t>(std::stoul(text));
         } else if (rule->command == ECliCommand::Backups && Is(arg, "--serial", true)) {
             options.serial = ValueOf(arg, "--serial", args, i);
+        } else if (arg == "--csv") {
+            if (rule->command != ECliCommand::Export && rule->command != ECliCommand::Import) {
+                foreign();
+            }
+            options.csv = true;
         } else if (arg == "--json") {
             if (!rule->json) {
                 foreign();
@@ -192,10 +198,17 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     if (options.help) {
         return options;
     }
+    if (options.command == ECliCommand::Diff && options.files.size() == 2 &&
+        (!options.port.empty() || options.simulate)) {
+        Usage(kCliDiffTwoFilesNoDevice, {});
+    }
     if (!options.port.empty() && options.simulate) {
         Usage(kCliPortAndSimulate, {});
     }
-    if (options.files.size() < rule->minFiles || options.files.size() > rule->maxFiles) {
+    // import --csv CHANNELS.csv PROFILE.mrs [OUT.mrs]: the profile is changed in place without OUT.
+    const size_t maxFiles =
+        options.csv && rule->command == ECliCommand::Import ? 3 : rule->maxFiles;
+    if (options.files.size() < rule->minFiles || options.files.size() > maxFiles) {
         Usage(kCliWrongFileCount, {rule->name});
     }
     if (rule->command == ECliCommand::Report) {

@@ -20,6 +20,7 @@ enum class ECliCommand {
     Report,
     Doctor,
     Backups,
+    Diff,
 };
 
 struct SCliOptions {
@@ -34,6 +35,7 @@ struct SCliOptions {
     bool json = false;                    // --json
     std::string reportKind;               // report --kind: "handout" or "detailed"
     std::optional<std::string> language;  // report --language KEY
+    bool csv = false;                     // --csv: export and import the channels as CSV
     std::vector<std::string> files;
     // write: the safety net and fleet programming.
     bool noBackup = false;          // --no-backup
@@ -46,7 +48,8 @@ struct SCliOptions {
 
     bool UsesRadio() const {
         return command == ECliCommand::Info || command == ECliCommand::Read ||
-               command == ECliCommand::Write || command == ECliCommand::Reset;
+               command == ECliCommand::Write || command == ECliCommand::Reset ||
+               (command == ECliCommand::Diff && files.size() == 1);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "cli/CliError.h"
 #include "cli/DeviceCommands.h"
 #include "cli/DoctorCommand.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/FileCommands.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -11,8 +12,14 @@ CCliProgram::CCliProgram(STerminal terminal, CCableSelector::DriverFactory kerne
     : m_terminal(terminal), m_kernelDriver(std::move(kernelDriver)) {}
 
 int CCliProgram::Run(const std::vector<std::string>& args) {
+    // diff keeps 1 for "different"; its troubles end with 2.
+    bool diff = false;
+    const auto failure = [&diff] {
+        return diff ? CExchangeCommands::kExitTrouble : CCliError::kExitFailure;
+    };
     try {
         const SCliOptions options = ParseCliOptions(args);
+        diff = options.command == ECliCommand::Diff;
         if (options.help) {
             m_terminal.out << CommandHelp(options.command) << '\n';
             return 0;
@@ -27,10 +34,11 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
         CInstallation environment(ui);
         if (options.command != ECliCommand::Cables && options.command != ECliCommand::Backups &&
             !environment.Load()) {
-            return CCliError::kExitFailure;
+            return failure();
         }
         CDeviceCommands device(context, environment, m_kernelDriver);
         CFileCommands files(context, environment);
+        CExchangeCommands exchange(context, environment, device);
         switch (options.command) {
             case ECliCommand::Cables:
                 return device.Cables();
@@ -45,9 +53,11 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
             case ECliCommand::Reset:
                 return device.Reset();
             case ECliCommand::Export:
-                return files.Export();
+                return options.csv ? exchange.ExportCsv() : files.Export();
             case ECliCommand::Import:
-                return files.Import();
+                return options.csv ? exchange.ImportCsv() : files.Import();
+            case ECliCommand::Diff:
+                return exchange.Diff();
             case ECliCommand::Validate:
                 return files.Validate();
             case ECliCommand::Report:
@@ -60,12 +70,13 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
         return CCliError::kExitUsage;
     } catch (const CCliError& error) {
         m_terminal.err << error.Text() << '\n';
-        return error.ExitStatus();
+        return diff && error.ExitStatus() == CCliError::kExitFailure ? failure()
+                                                                     : error.ExitStatus();
     } catch (const CVelmCPSException& error) {
         m_terminal.err << error.UserText() << '\n';
-        return CCliError::kExitFailure;
+        return failure();
     } catch (const std::exception&) {
         m_terminal.err << LoadString(kMsgUnknownError) << '\n';
-        return CCliError::kExitFailure;
+        return failure();
     }
 }

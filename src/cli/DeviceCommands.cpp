@@ -238,6 +238,19 @@ int CDeviceCommands::Read() {
     return 0;
 }
 
+std::unique_ptr<CProfileDocument> CDeviceCommands::ReadRadio() {
+    m_selector.Select(m_context.options);
+    std::unique_ptr<CTransferFlow> flow = MakeFlow();
+    STransferResult result = flow->Read(nullptr);
+    if (!result.Succeeded() || !result.document) {
+        if (result.outcome == ETransferOutcome::Failed) {
+            ExplainCableTrouble(ETold::ByFlow);
+        }
+        return nullptr;
+    }
+    return std::move(result.document);
+}
+
 int CDeviceCommands::Write() {
     const std::string& source = m_context.options.files.at(0);
     const std::unique_ptr<CProfileDocument> document =

@@ -24,6 +24,8 @@ class CDeviceCommands {
     int Fleet();
     // The radios' previous configurations stored before writes.
     int Backups();
+    // Reads the whole radio into a profile that is not saved (diff); null after the messages.
+    std::unique_ptr<CProfileDocument> ReadRadio();
 
   private:
     // What has been told of a failed operation already: nothing beyond its failure, or the

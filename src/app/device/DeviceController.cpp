@@ -4,7 +4,9 @@
 #include <QTimer>
 
 #include <atomic>
+#include <filesystem>
 
+#include "app/AppStringIds.h"
 #include "app/DocumentHost.h"
 #include "app/UserQuestions.h"
 #include "app/device/CableStateBridge.h"
@@ -22,6 +24,7 @@
 #include "flow/FleetProgrammer.h"
 #include "flow/MessageTap.h"
 #include "flow/SafetyMessageIds.h"
+#include "exchange/ProfileDiff.h"
 #include "flow/TransferFlow.h"
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
@@ -351,6 +354,36 @@ void CDeviceController::Fleet() {
         const CFleetProgrammer::SCounts counts = fleet.Run(*profile, WriteOptions(), sourceSerial);
         dialog->Finished(FormatMessage(
             kMsgFleetStopped, {std::to_string(counts.written), std::to_string(counts.notWritten)}));
+    });
+}
+
+void CDeviceController::CompareWithRadio() {
+    CProfileDocument* document = m_state->documents.ActiveProfile();
+    if (document == nullptr) {
+        return;
+    }
+    Operate([this, document] {
+        SState& s = *m_state;
+        if (!s.documents.CommitActivePage()) {
+            return;
+        }
+        STransferResult result = s.flow->Read(nullptr);
+        if (!result.Succeeded() || !result.document) {
+            return;
+        }
+        std::vector<std::string> lines;
+        for (const SProfileDifference& difference :
+             CompareProfiles(result.document->RootItem(), document->RootItem())) {
+            lines.push_back(DifferenceLine(difference));
+        }
+        if (lines.empty()) {
+            lines.push_back(LoadString(kStrNoDifferences));
+        }
+        const std::string name =
+            document->PathName().empty()
+                ? LoadString(kStrOpenProfile)
+                : std::filesystem::path(document->PathName()).filename().string();
+        s.questions.ShowList(FormatMessage(kStrRadioDifferencesTitle, {name}), lines);
     });
 }
 

@@ -67,6 +67,9 @@ class CDeviceController : public QObject {
     void RestorePrevious();
     void Fleet();
     void EditWriteOptions();
+    // Reads the radio (into no profile) and lists what differs from it to the active profile,
+    // its page's pending edit taken first: what a write would change.
+    void CompareWithRadio();
 
     // The simulated radio's cable when the options chose one, else null.
     std::shared_ptr<CSimulatedCableDriver> SimulatedDriver() const;

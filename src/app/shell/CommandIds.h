@@ -11,6 +11,10 @@ enum ECommand : int {
     kCmdRecentFirst = 57616,  // the recent-file entries are 57616 to 57631
     kCmdRecentLast = 57631,
     kCmdExit = 57665,
+    kCmdCompareWith = 32860,
+    kCmdExportChannels = 32861,
+    kCmdImportChannels = 32862,
+    kCmdCompareWithRadio = 32863,
     kCmdUndo = 57643,
     kCmdRedo = 57644,
     kCmdAdd = 32771,

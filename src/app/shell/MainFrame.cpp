@@ -26,6 +26,7 @@
 #include "app/docs/ProfileSubWindow.h"
 #include "app/docs/VelmCPSDoc.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ExchangeActions.h"
 #include "app/shell/LanguageCommands.h"
 #include "app/shell/MainFrameActions.h"
 #include "app/shell/MenuSet.h"
@@ -73,6 +74,7 @@ CMainFrame::CMainFrame(CInstallation& installation, IUserQuestions& questions,
                                                    std::move(deviceOptions), this);
 
     AddMainFrameActions(*this);
+    AddExchangeActions(*this);
     // Shortcuts work whichever of the two menus the menu bar shows.
     for (int command : m_actions.Commands()) {
         addAction(m_actions.Action(command));

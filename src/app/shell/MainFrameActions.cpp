@@ -15,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/LanguageCommands.h"
 #include "app/shell/MainFrame.h"
+#include "app/tree/ChannelClipboard.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "doctor/DoctorIds.h"
@@ -158,8 +159,12 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolCopy,
                QKeySequence(QStringLiteral("Ctrl+C")),
                "copy",
-               [f] { CopySelection(Focus(f)); },
-               [f] { return CanCopy(Focus(f)); },
+               [f] {
+                   if (!CopyChannels(Focus(f))) {
+                       CopySelection(Focus(f));
+                   }
+               },
+               [f] { return CanCopyChannels(Focus(f)) || CanCopy(Focus(f)); },
                {},
                {}});
     table.Add({kCmdPaste,
@@ -168,8 +173,12 @@ void AddMainFrameActions(CMainFrame& frame) {
                kStrToolPaste,
                QKeySequence(QStringLiteral("Ctrl+V")),
                "paste",
-               [f] { PasteClipboard(Focus(f)); },
-               [f] { return CanPaste(Focus(f)); },
+               [f] {
+                   if (!PasteChannels(Focus(f))) {
+                       PasteClipboard(Focus(f));
+                   }
+               },
+               [f] { return CanPasteChannels(Focus(f)) || CanPaste(Focus(f)); },
                {},
                {}});
     table.Add({kCmdDelete,
@@ -186,7 +195,9 @@ void AddMainFrameActions(CMainFrame& frame) {
                    }
                },
                [f, flags] {
-                   return IsEditBox(Focus(f)) ? CanClearSelection(Focus(f)) : flags().deleteAllowed;
+                   return IsEditBox(Focus(f))
+                              ? CanClearSelection(Focus(f))
+                              : flags().deleteAllowed && !SeveralChannelsSelected(Focus(f));
                },
                {},
                {}});
@@ -197,7 +208,7 @@ void AddMainFrameActions(CMainFrame& frame) {
                QKeySequence(QStringLiteral("F2")),
                nullptr,
                [onView] { onView(&CProfileView::RenameChannel); },
-               [flags] { return flags().renameAllowed; },
+               [f, flags] { return flags().renameAllowed && !SeveralChannelsSelected(Focus(f)); },
                {},
                {}});
     table.Add({kCmdDealerInfo,

@@ -37,6 +37,8 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
     std::vector<int> file = {kCmdFileNew, kCmdFileOpen};
     if (document) {
         file.insert(file.end(), {kCmdFileClose, kCmdFileSave, kCmdFileSaveAs});
+        file.insert(file.end(),
+                    {kSeparator, kCmdCompareWith, kCmdExportChannels, kCmdImportChannels});
     }
     file.insert(file.end(), {kSeparator, kRecentFiles, kCmdExit});
     m_file = AddMenu(kStrMenuFile, file);
@@ -54,8 +56,12 @@ CMenuSet::CMenuSet(Kind kind, CActionTable& actions, QWidget* owner)
         view.push_back(kCmdHelpPane);
     }
     AddMenu(kStrMenuView, view);
-    AddMenu(kStrMenuDevice, {kCmdRead, kCmdWrite, kCmdReset, kSeparator, kCmdRestorePrevious,
-                             kCmdFleet, kCmdWriteOptions});
+    std::vector<int> device = {kCmdRead, kCmdWrite, kCmdReset};
+    if (document) {
+        device.insert(device.begin() + 2, kCmdCompareWithRadio);
+    }
+    device.insert(device.end(), {kSeparator, kCmdRestorePrevious, kCmdFleet, kCmdWriteOptions});
+    AddMenu(kStrMenuDevice, device);
     if (document) {
         m_topItems.push_back(ReportItem());
         m_topStrings.push_back(kStrMenuReport);

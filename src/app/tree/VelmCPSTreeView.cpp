@@ -22,6 +22,8 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ChannelImport.h"
+#include "exchange/ExchangeIds.h"
 #include "model/DataItem.h"
 #include "model/ProfileChecks.h"
 #include "model/ProfileDocument.h"
@@ -68,7 +70,8 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
     setColumnCount(1);
     setHeaderHidden(true);
     setRootIsDecorated(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One item, or several channels with Ctrl and Shift (the guard below keeps the rest single).
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setIconSize(QSize(25, 20));
     setMouseTracking(true);
@@ -82,6 +85,9 @@ CVelmCPSTreeView::CVelmCPSTreeView(CProfileDocument& document, IUserQuestions& q
     QItemSelectionModel* old = selectionModel();
     auto* guarded = new CGuardedSelectionModel(
         model(), [this](const QModelIndex&) { return MayLeaveCurrent(); }, this);
+    guarded->SetMayJoin([this](const QModelIndex& index) {
+        return ItemKind(ValueOf(itemFromIndex(index))) == PageKind::kChannel;
+    });
     setSelectionModel(guarded);
     delete old;
     connect(guarded, &QItemSelectionModel::currentChanged, this,
@@ -443,6 +449,37 @@ void CVelmCPSTreeView::OnUpdateHint(uint32_t hint) {
     }
 }
 
+std::vector<int> CVelmCPSTreeView::SelectedChannels() const {
+    std::vector<int> channels;
+    if (currentItem() != nullptr && currentItem() == m_channelsNode) {
+        for (int i = 0; i < m_channelsNode->childCount(); ++i) {
+            channels.push_back(ItemIndex(ValueOf(m_channelsNode->child(i))));
+        }
+        return channels;
+    }
+    for (const QTreeWidgetItem* item : selectedItems()) {
+        if (ItemKind(ValueOf(item)) == PageKind::kChannel) {
+            channels.push_back(ItemIndex(ValueOf(item)));
+        }
+    }
+    std::sort(channels.begin(), channels.end());
+    return channels;
+}
+
+void CVelmCPSTreeView::PasteChannels(const std::string& table) {
+    CChannelImport paste(m_document, [this](int messageId, int style) {
+        return m_questions.AskConfirm(LoadString(static_cast<uint32_t>(messageId)), style);
+    });
+    if (!paste.Apply(table, CChannelImport::EMode::kAppend, LoadString(kPasteStepName))) {
+        m_questions.ShowWarning(paste.Message());
+        return;
+    }
+    if (paste.Result() == CProfileDocument::EEditResult::kChanged) {
+        // Channels and frequency entries came: every view of the profile is built again.
+        m_document.RestoreSnapshot(m_document.TakeSnapshot(), CProfileDocument::kWholeProfileHint);
+    }
+}
+
 void CVelmCPSTreeView::StartRename() {
     QTreeWidgetItem* item = currentItem();
     if (item != nullptr && ItemKind(ValueOf(item)) == PageKind::kChannel) {
@@ -526,7 +563,10 @@ bool CVelmCPSTreeView::OnIconOrLabel(const QTreeWidgetItem* item, const QPoint& 
 
 void CVelmCPSTreeView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
-        DelItem(CurrentValue());
+        // Delete takes one channel: not while several are selected (for Copy).
+        if (currentItem() == m_channelsNode || SelectedChannels().size() <= 1) {
+            DelItem(CurrentValue());
+        }
         event->accept();
         return;
     }

@@ -60,6 +60,14 @@ class CVelmCPSTreeView : public QTreeWidget {
     const CTreeImageList& Images() const { return m_images; }
     const CEditFlags& EditFlags() const { return m_flags; }
 
+    // The channels Edit > Copy takes (0-based, in order): the selected channel items; every used
+    // channel when the Channels node is selected.
+    std::vector<int> SelectedChannels() const;
+    CProfileDocument& Document() const { return m_document; }
+    // Edit > Paste of a channel table (the clipboard's): the channels join the profile after the
+    // used ones through its rules, as one step; a refusal is told and changes nothing.
+    void PasteChannels(const std::string& table);
+
     // Add (kind 5), Delete (kind 6) and Rename (the selected channel) commands.
     void AddNewItem(uint32_t itemValue);
     void DelItem(uint32_t itemValue);
