@@ -123,6 +123,8 @@ class CBaseView : public QScrollArea {
     void ShowMessageId(uint32_t messageId) const;
     // Hides a label and its control.
     void HideControls(std::initializer_list<int> controlIds);
+    // Moves controls sideways by dx; the page's later centring keeps the move.
+    void ShiftControls(std::initializer_list<int> controlIds, int dx);
 
     // Selects a position, clamped to the list, without signalling.
     static void SetListPosition(QComboBox* combo, int position);

@@ -2,6 +2,7 @@
 
 #include "core/MessageIds.h"
 #include "pages/AudioSettingView.h"
+#include "pages/ChannelView.h"
 #include "pages/ChannelsView.h"
 #include "pages/CustomizedCSQView.h"
 #include "pages/CustomizedTSQView.h"
@@ -26,7 +27,7 @@ constexpr SPageKindRow kRows[] = {
     {kButtons, "Buttons", "Buttons", kMsgTreeButtons, nullptr},
     {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
-    {kChannel, "Channel", "Channel", 0, nullptr},
+    {kChannel, "Channel", "Channel", 0, Make<CChannelView>},
     {kScanList, "ScanList", "ScanList", kMsgTreeScanList, nullptr},
     {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq,
      Make<CCustomizedTSQView>},

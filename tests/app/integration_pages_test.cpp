@@ -46,6 +46,8 @@ std::string HelpKeyOf(int kind) {
             return "AudioSettings";
         case PageKind::kChannels:
             return "Channels";
+        case PageKind::kChannel:
+            return "Channel";
         case PageKind::kCustomizedTsq:
             return "CustomizedTSQ";
         case PageKind::kCustomizedCsq:

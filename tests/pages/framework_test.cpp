@@ -122,7 +122,7 @@ TEST(PageFramework, TitleFollowsThePageWidth) {
 
 TEST(PageFramework, KindsWithoutAPageCreateNothing) {
     CPageFixture fixture("WVD51922");
-    for (const int kind : {3, 6, 7, 10, -1}) {
+    for (const int kind : {3, 7, 10, -1}) {
         EXPECT_EQ(CreatePage(kind, fixture.Context()), nullptr) << kind;
     }
 }
