@@ -299,6 +299,8 @@ std::vector<SScreenshot> Screenshots() {
     for (SScreenshot& shot : PageShots()) {
         shots.push_back(std::move(shot));
     }
+    // The channel page of the repeater model: its receive and transmit columns.
+    shots.push_back(PageShot("page-channel-repeater", "WVD51970", PageKind::kChannel));
     for (SScreenshot& shot : std::vector<SScreenshot>{
              {"help-pane", HelpPane},
              {"help-window", HelpWindow},
