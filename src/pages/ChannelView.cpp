@@ -201,6 +201,10 @@ int CChannelView::ItemData(QComboBox* combo, int position) const {
     return entry.isValid() ? entry.toInt() : kNoEntry;
 }
 
+int CChannelView::ListedCount(const SSide& side) const {
+    return static_cast<int>(std::ranges::count_if(*side.map, [](int at) { return at >= 0; }));
+}
+
 bool CChannelView::IsListed(const SSide& side, int entry) const {
     return MapAt(*side.map, entry) >= 0;
 }
@@ -461,8 +465,7 @@ bool CChannelView::RunStep(const char* attribute, const std::function<bool()>& c
     if (name.empty()) {
         name = LoadString(kMsgStepChangeValue);
     }
-    const CProfileDocument::SEditStep step{
-        name, MakeHint(ViewHint::kChange, PageKind::kChannel, m_channel)};
+    const CProfileDocument::SEditStep step{name, ChannelChangedHint(m_channel)};
     const bool busy = m_busy;
     m_busy = true;
     bool accepted = false;
@@ -587,6 +590,11 @@ void CChannelView::OnFrequencyChosen(bool transmit) {
     const bool fewTransmit = m_ui->txFrequencyCombo->count() < 2;
     RunStep(side.frequencyAttribute, [&] {
         if (!transmit) {
+            // Repeater operation ends before both sides share the one frequency, which the
+            // rule would refuse.
+            if (fewTransmit && !SwitchOffRepeaterIfSame(entry, stored)) {
+                return false;
+            }
             if (!ApplyReceiveFrequency(entry)) {
                 return false;
             }
@@ -600,7 +608,8 @@ void CChannelView::OnFrequencyChosen(bool transmit) {
             return true;
         }
         if (fewTransmit) {
-            return ApplyTransmitFrequency(entry) && SwitchOffRepeaterIfSame(receive, entry);
+            return SwitchOffRepeaterIfSame(receive, entry) && ApplyTransmitFrequency(entry) &&
+                   SwitchOffRepeaterIfSame(receive, entry);
         }
         if (CheckSameFrequency(receive, entry, true)) {
             entry = ItemData(m_ui->txFrequencyCombo);
@@ -628,6 +637,12 @@ void CChannelView::OnLeaveOutOfRange(bool transmit) {
     }
     RemoveStaleEntry(side);
     RunStep(side.frequencyAttribute, [&] {
+        // Repeater operation ends first when both sides are to share one frequency.
+        const int receive = transmit ? Stored("rx_freq_ndx") : entry;
+        const int sending = transmit ? entry : Stored("tx_freq_ndx");
+        if (ListedCount(Transmit()) < 2 && !SwitchOffRepeaterIfSame(receive, sending)) {
+            return false;
+        }
         const bool applied =
             transmit ? ApplyTransmitFrequency(entry) : ApplyReceiveFrequency(entry);
         return applied && SwitchOffRepeaterIfSame(Stored("rx_freq_ndx"), Stored("tx_freq_ndx"));

@@ -118,6 +118,8 @@ class CChannelView : public CBaseView {
     int64_t EntryField(int entry, const char* attribute) const;
     int ItemData(QComboBox* combo, int position = -1) const;
     bool IsListed(const SSide& side, int entry) const;
+    // How many entries the side's list offers.
+    int ListedCount(const SSide& side) const;
 
     std::unique_ptr<Ui::ChannelForm> m_ui;
     int m_channel = 0;

@@ -449,3 +449,30 @@ TEST(ChannelView, AChangedFrequencyEntryReachesThePage) {
     EXPECT_EQ(channel.Texts(kRxFrequency)[2], "3 - 151.910000");
     EXPECT_EQ(channel.List(kRxFrequency)->currentIndex(), 0);
 }
+
+TEST(ChannelView, OneListedFrequencyLeavesNoRoomForARepeater) {
+    CChannelPage channel("WVD51970");
+    for (int row = 1; row < 8; ++row) {
+        channel.SetEntryRaw(row, "freq", "150000000");
+    }
+    channel.SetChannelRaw(0, "repeater", "1");
+    channel.SetChannelRaw(0, "tx_freq_ndx", "1");
+    channel.Open();
+    ASSERT_EQ(channel.Texts(kTxFrequency),
+              (std::vector<std::string>{"1 - 151.820000", LoadString(510)}));
+    EXPECT_TRUE(channel.Check(kRepeater)->isEnabled()) << "a repeater that is on stays so";
+
+    // Leaving "Out of range" puts transmit on the one frequency: the repeater goes off.
+    QTest::mousePress(channel.List(kTxFrequency), Qt::LeftButton);
+    QTest::mouseRelease(channel.List(kTxFrequency), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
+    EXPECT_EQ(channel.Stored("tx_freq_ndx"), "0");
+    EXPECT_EQ(channel.Stored("repeater"), "0");
+    EXPECT_FALSE(channel.Check(kRepeater)->isChecked());
+    EXPECT_FALSE(channel.Check(kRepeater)->isEnabled()) << "one frequency: no repeater";
+    EXPECT_EQ(channel.List(kTxFrequency)->count(), 1);
+    EXPECT_EQ(channel.steps.size(), 1u);
+}
