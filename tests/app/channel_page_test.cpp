@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "app/AppStringIds.h"
 #include "app/docs/VelmCPSDoc.h"
@@ -19,6 +21,7 @@
 #include "app/tree/TreeItemValue.h"
 #include "app/tree/VelmCPSTreeView.h"
 #include "core/MessageFormat.h"
+#include "core/StringTable.h"
 #include "pages/ChannelView.h"
 #include "pages/ViewHints.h"
 #include "support/IntegrationFixture.h"
@@ -151,4 +154,42 @@ TEST_F(ChannelPage, AFrequencyEntryChangedElsewhereReachesThePage) {
     EXPECT_EQ(List(1016)->itemText(2), QStringLiteral("3 - 151.910000"));
     EXPECT_EQ(List(1017)->itemText(2), QStringLiteral("3 - 151.910000"));
     EXPECT_EQ(List(1016)->currentIndex(), 0);
+}
+
+// A real message box takes the focus from the name: the refusal is told once, the old name
+// comes back selected, and leaving the page is refused once more with one box.
+TEST_F(ChannelPage, ARefusedNameIsToldOnceWithARealBox) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    Activate();
+    Select(PageKind::kChannel, 2);
+    ASSERT_NE(Page(), nullptr);
+    int boxes = 0;
+    m_questions.whileMessageOpen = [&boxes](const std::string& text) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("test"), QString::fromStdString(text),
+                        QMessageBox::Ok);
+        QTimer::singleShot(50, &box, [&box] { box.done(QMessageBox::Ok); });
+        ++boxes;
+        box.exec();
+    };
+    auto* name = qobject_cast<QLineEdit*>(Page()->Control(1085));
+    name->setFocus();
+    ProcessEvents();
+    name->selectAll();
+    QTest::keyClicks(name, "CHAN 1");
+    Page()->Control(1023)->setFocus();  // the name is left for the scramble list
+    ProcessEvents();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(m_questions.messages, std::vector<std::string>{LoadString(298)});
+    EXPECT_EQ(Stored(2, "name"), "CHAN 3");
+    EXPECT_EQ(name->text(), QStringLiteral("CHAN 3"));
+    EXPECT_TRUE(name->hasFocus()) << "the name is selected to be corrected";
+    EXPECT_EQ(name->selectedText(), QStringLiteral("CHAN 3"));
+
+    QTest::keyClicks(name, "CHAN 2");
+    EXPECT_FALSE(Window().CommitCurrentPage());
+    ProcessEvents();
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(Stored(2, "name"), "CHAN 3");
+    m_questions.whileMessageOpen = {};
 }
