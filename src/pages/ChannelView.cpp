@@ -337,8 +337,12 @@ void CChannelView::SetDefaultValue() {
             LoadControl(id);
         }
     }
-    SetListPosition(m_ui->rxCodeCombo, Stored("rx_code"));
-    SetListPosition(m_ui->txCodeCombo, Stored("tx_code"));
+    for (QComboBox* codes : {m_ui->rxCodeCombo, m_ui->txCodeCombo}) {
+        // A code above the radio's maxCodes shows no entry rather than another code.
+        const int code = Stored(codes == m_ui->rxCodeCombo ? "rx_code" : "tx_code");
+        const QSignalBlocker blocker(codes);
+        codes->setCurrentIndex(code >= 0 && code < codes->count() ? code : -1);
+    }
     const bool repeater = Stored("repeater") != 0;
     {
         const QSignalBlocker blocker(m_ui->repeaterCheck);

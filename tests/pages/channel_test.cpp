@@ -476,3 +476,12 @@ TEST(ChannelView, OneListedFrequencyLeavesNoRoomForARepeater) {
     EXPECT_EQ(channel.List(kTxFrequency)->count(), 1);
     EXPECT_EQ(channel.steps.size(), 1u);
 }
+
+TEST(ChannelView, ACodeAboveTheRadiosCodesShowsNone) {
+    CChannelPage channel("WTR41622");
+    channel.SetChannelRaw(0, "rx_code", "200");
+    CBaseView& page = channel.Open();
+    EXPECT_EQ(channel.List(kRxCode)->currentIndex(), -1);
+    Choose(page, kRxCode, 7);
+    EXPECT_EQ(channel.Stored("rx_code"), "7");
+}
