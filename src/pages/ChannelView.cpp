@@ -1,25 +1,19 @@
 #include "pages/ChannelView.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
-#include "core/MessageFormat.h"
-#include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
-#include "model/ProfileChecks.h"
+#include "pages/ChannelPresets.h"
+#include "pages/ChannelRules.h"
 #include "pages/ChannelTexts.h"
 #include "pages/PageContext.h"
-#include "pages/PageMessages.h"
-#include "pages/SettingValue.h"
-#include "pages/ViewHints.h"
 #include "ui_ChannelForm.h"
 
 namespace {
@@ -69,29 +63,16 @@ constexpr SLayoutRow kLayout[] = {
 
 constexpr uint32_t kLoadFailed = 262;
 constexpr uint32_t kOutOfRange = 510;
-constexpr uint32_t kSameFrequency = 514;
-constexpr uint32_t kPresetQuestion = 534;
 constexpr uint32_t kReceive = 232;
 constexpr uint32_t kTransmit = 236;
 constexpr uint32_t kTransmitPower = 447;
-constexpr uint32_t kRenameStep = 5766;  // "Rename Channel %s", as the tree names it
 constexpr int kNameLength = 8;
-constexpr int kPreset1Feature = 9;
-constexpr int kNoEntry = -1;
 
 // The transmit column, hidden on a page of one column.
 constexpr int kTransmitColumn[] = {1113, 1115, 1025, 1017, 1026, 1020,
                                    1087, 1030, 1021, 1029, 1022};
 // The disabled-channel lock leaves this row alone.
 constexpr int kDisableRow[] = {1010, 1032};
-
-bool Selectable(int64_t rule) {
-    return rule == 2 || rule == 3;
-}
-// The list position of an entry's bandwidth (12.5, 25) or power (low, high) rule.
-int RulePosition(int64_t rule) {
-    return rule == 1 || rule == 3 ? 1 : 0;
-}
 
 }  // namespace
 
@@ -442,402 +423,10 @@ void CChannelView::LockChannel(bool locked) {
 }
 
 bool CChannelView::DisablingAllowed() {
-    if (Stored("disable_channel") != 0) {
-        return true;
-    }
-    const CDataItem channels = Context().root.Child("channels");
-    const int used =
-        std::min(Writer().Read(Context().root.Child("setting"), "numberChannels").toInt(),
-                 channels.GetChildCount());
-    for (int index = 0; index < used; ++index) {
-        if (index != m_channel &&
-            Writer().Read(channels.Child(index), "disable_channel").toInt() == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// ---- Writing ------------------------------------------------------------------------------
-
-bool CChannelView::RunStep(const char* attribute, const std::function<bool()>& change) {
-    const SSetting* setting = Setting(attribute);
-    std::string name = setting != nullptr ? StepName(*setting) : std::string();
-    if (std::string_view(attribute) == "name") {
-        name = FormatMessage(kRenameStep, {std::to_string(m_channel + 1)});
-    }
-    if (name.empty()) {
-        name = LoadString(kMsgStepChangeValue);
-    }
-    const CProfileDocument::SEditStep step{name, ChannelChangedHint(m_channel)};
-    const bool busy = m_busy;
-    m_busy = true;
-    bool accepted = false;
     try {
-        accepted = Context().edit
-                       ? Context().edit(step, change) != CProfileDocument::EEditResult::kRejected
-                       : change();
+        return MayDisableChannel(Context().root, m_channel);
     } catch (const CVelmCPSException& error) {
         ShowMessageId(error.MessageId());
-    }
-    m_busy = busy;
-    if (!accepted) {
-        // The profile is as it was: so is the page.
-        SetDefaultValue();
-        SetEnableDisable(false);
-    }
-    return accepted;
-}
-
-bool CChannelView::WriteValue(const char* attribute, int value) {
-    const SSetting* setting = Setting(attribute);
-    return setting != nullptr && WriteSetting(*setting, QVariant(value));
-}
-
-bool CChannelView::ApplyFrequency(const SSide& side, int entry) {
-    const int64_t bandwidth = EntryField(entry, "bandwidth");
-    const int64_t power = EntryField(entry, "power_level");
-    const bool on = !side.transmit || m_ui->repeaterCheck->isChecked();
-    SetListPosition(side.bandwidth, RulePosition(bandwidth));
-    side.bandwidth->setEnabled(on && Selectable(bandwidth));
-    // A model without power control transmits low power only.
-    SetListPosition(side.power, m_powerControl ? RulePosition(power) : 0);
-    side.power->setEnabled(on && Selectable(power));
-    return WriteValue(side.bandwidthAttribute, side.bandwidth->currentIndex()) &&
-           WriteValue(side.powerAttribute, side.power->currentIndex()) &&
-           WriteValue(side.frequencyAttribute, entry);
-}
-
-bool CChannelView::ApplyReceiveFrequency(int entry) {
-    if (m_ui->txFrequencyCombo->isHidden()) {
-        // One column: transmit follows receive.
-        SelectFrequency(Transmit(), entry);
-        if (!ApplyTransmitFrequency(entry)) {
-            return false;
-        }
-    }
-    return ApplyFrequency(Receive(), entry);
-}
-
-bool CChannelView::ApplyTransmitFrequency(int entry) {
-    return ApplyFrequency(Transmit(), entry);
-}
-
-bool CChannelView::CheckSameFrequency(int receive, int transmit, bool showMessage) {
-    if (!IsControlShown(1024) || !m_ui->repeaterCheck->isChecked() || receive != transmit) {
         return false;
     }
-    if (showMessage) {
-        ShowMessageId(kSameFrequency);
-    }
-    QComboBox* list = m_ui->txFrequencyCombo;
-    if (list->count() > 0) {
-        SetListPosition(list, (list->currentIndex() + 1) % list->count());
-    }
-    return true;
-}
-
-bool CChannelView::SwitchOffRepeaterIfSame(int receive, int transmit) {
-    bool accepted = true;
-    if (receive == transmit && Stored("repeater") != 0 && IsListed(Receive(), receive) &&
-        IsListed(Transmit(), transmit)) {
-        {
-            const QSignalBlocker blocker(m_ui->repeaterCheck);
-            m_ui->repeaterCheck->setChecked(false);
-        }
-        accepted = ApplyRepeater(false);
-        SetTransmitEnabled(false);
-    }
-    UpdateRepeaterEnabling();
-    return accepted;
-}
-
-bool CChannelView::ApplyRepeater(bool on) {
-    m_ui->talkaroundNoteLabel->setVisible(!on && IsControlShown(1024));
-    if (!WriteValue("repeater", on ? 1 : 0)) {
-        return false;
-    }
-    if (CheckSameFrequency(Stored("rx_freq_ndx"), Stored("tx_freq_ndx"), false)) {
-        RemoveStaleEntry(Transmit());
-        if (!ApplyTransmitFrequency(ItemData(m_ui->txFrequencyCombo))) {
-            return false;
-        }
-    }
-    ShowTalkaroundScan(on);
-    SetTransmitEnabled(on);
-    return true;
-}
-
-void CChannelView::RemoveStaleEntry(const SSide& side) {
-    const int last = side.frequency->count() - 1;
-    if (last >= 0 && !IsListed(side, ItemData(side.frequency, last)) &&
-        side.frequency->currentIndex() != last) {
-        const QSignalBlocker blocker(side.frequency);
-        side.frequency->removeItem(last);
-    }
-}
-
-// ---- Handlers -----------------------------------------------------------------------------
-
-void CChannelView::OnFrequencyChosen(bool transmit) {
-    if (m_busy) {
-        return;
-    }
-    const SSide side = transmit ? Transmit() : Receive();
-    int entry = ItemData(side.frequency);
-    if (entry == Stored(side.frequencyAttribute) || !IsListed(side, entry)) {
-        return;
-    }
-    RemoveStaleEntry(side);
-    const int receive = Stored("rx_freq_ndx");
-    const int stored = Stored("tx_freq_ndx");
-    const bool fewTransmit = m_ui->txFrequencyCombo->count() < 2;
-    RunStep(side.frequencyAttribute, [&] {
-        if (!transmit) {
-            // Repeater operation ends before both sides share the one frequency, which the
-            // rule would refuse.
-            if (fewTransmit && !SwitchOffRepeaterIfSame(entry, stored)) {
-                return false;
-            }
-            if (!ApplyReceiveFrequency(entry)) {
-                return false;
-            }
-            if (fewTransmit) {
-                return SwitchOffRepeaterIfSame(entry, stored);
-            }
-            if (CheckSameFrequency(entry, stored, true)) {
-                RemoveStaleEntry(Transmit());
-                return ApplyTransmitFrequency(ItemData(m_ui->txFrequencyCombo));
-            }
-            return true;
-        }
-        if (fewTransmit) {
-            return SwitchOffRepeaterIfSame(receive, entry) && ApplyTransmitFrequency(entry) &&
-                   SwitchOffRepeaterIfSame(receive, entry);
-        }
-        if (CheckSameFrequency(receive, entry, true)) {
-            entry = ItemData(m_ui->txFrequencyCombo);
-        }
-        return ApplyTransmitFrequency(entry);
-    });
-    UpdateRepeaterEnabling();
-}
-
-void CChannelView::OnLeaveOutOfRange(bool transmit) {
-    const SSide side = transmit ? Transmit() : Receive();
-    QComboBox* list = side.frequency;
-    if (m_busy || list->count() == 0 || IsListed(side, ItemData(list))) {
-        return;
-    }
-    QComboBox* other = transmit ? m_ui->rxFrequencyCombo : m_ui->txFrequencyCombo;
-    const int position = list->count() > 1 && ItemData(list, 0) == ItemData(other) &&
-                                 IsListed(side, ItemData(list, 1))
-                             ? 1
-                             : 0;
-    SetListPosition(list, position);
-    const int entry = ItemData(list);
-    if (!IsListed(side, entry)) {
-        return;
-    }
-    RemoveStaleEntry(side);
-    RunStep(side.frequencyAttribute, [&] {
-        // Repeater operation ends first when both sides are to share one frequency.
-        const int receive = transmit ? Stored("rx_freq_ndx") : entry;
-        const int sending = transmit ? entry : Stored("tx_freq_ndx");
-        if (ListedCount(Transmit()) < 2 && !SwitchOffRepeaterIfSame(receive, sending)) {
-            return false;
-        }
-        const bool applied =
-            transmit ? ApplyTransmitFrequency(entry) : ApplyReceiveFrequency(entry);
-        return applied && SwitchOffRepeaterIfSame(Stored("rx_freq_ndx"), Stored("tx_freq_ndx"));
-    });
-}
-
-void CChannelView::OnReceiveListChosen(int controlId) {
-    if (m_busy) {
-        return;
-    }
-    struct STwin {
-        int receive;
-        const char* attribute;
-        int transmit;
-        const char* twinAttribute;
-    };
-    static constexpr STwin kTwins[] = {{1018, "rx_bw", 1020, "tx_bw"},
-                                       {1028, "talkaround_power", 1021, "repeater_power"},
-                                       {1019, "rx_code", 1022, "tx_code"}};
-    const STwin* twin = std::ranges::find(kTwins, controlId, &STwin::receive);
-    const int position = qobject_cast<QComboBox*>(Control(controlId))->currentIndex();
-    RunStep(twin->attribute, [&] {
-        if (!WriteValue(twin->attribute, position)) {
-            return false;
-        }
-        if (IsControlShown(twin->transmit)) {
-            return true;
-        }
-        // A hidden transmit side follows the receive side.
-        SetListPosition(qobject_cast<QComboBox*>(Control(twin->transmit)), position);
-        return WriteValue(twin->twinAttribute, position);
-    });
-}
-
-void CChannelView::OnRepeaterClicked() {
-    if (m_busy) {
-        return;
-    }
-    const bool on = m_ui->repeaterCheck->isChecked();
-    RunStep("repeater", [this, on] { return ApplyRepeater(on); });
-    UpdateRepeaterEnabling();
-}
-
-int CChannelView::PresetLevel() {
-    if (IsRepeaterModel(Context().root)) {
-        return 0;
-    }
-    const CDataItem setting = Context().root.Child("setting");
-    int level = 0;
-    for (int preset = 0; preset < 2; ++preset) {
-        if (Writer().Read(setting.Child(preset), "channel", -1).toInt() != m_channel) {
-            continue;
-        }
-        level = std::max(level, 1);
-        if (!IsDisplayModel(Context().root)) {
-            continue;
-        }
-        for (const char* button : {"upper_right_but", "lower_left_but", "lower_right_but"}) {
-            if (Writer().Read(setting, button, -1).toInt() == kPreset1Feature + preset) {
-                level = 2;
-            }
-        }
-    }
-    return level;
-}
-
-bool CChannelView::MovePresets() {
-    const CDataItem root = Context().root;
-    const CDataItem channels = root.Child("channels");
-    const int used = std::min(Writer().Read(root.Child("setting"), "numberChannels").toInt(),
-                              channels.GetChildCount());
-    std::vector<int> enabled;
-    for (int index = 0; index < used; ++index) {
-        if (Writer().Read(channels.Child(index), "disable_channel").toInt() == 0) {
-            enabled.push_back(index);
-        }
-    }
-    for (int preset = 0; preset < 2; ++preset) {
-        CDataItem item = root.Child("setting").Child(preset);
-        if (Writer().Read(item, "channel", -1).toInt() != m_channel) {
-            continue;
-        }
-        int target = 0;
-        if (!enabled.empty()) {
-            target = enabled[std::min(static_cast<size_t>(preset), enabled.size() - 1)];
-        }
-        if (!Writer().Write({item, "channel", QVariant(target), 0, {}})) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void CChannelView::OnDisableClicked() {
-    if (m_busy) {
-        return;
-    }
-    const bool disable = m_ui->disableChannelCheck->isChecked();
-    const int level = disable ? PresetLevel() : 0;
-    if (level == 2 && (Context().messages == nullptr ||
-                       !Context().messages->AskYesNo(LoadString(kPresetQuestion)))) {
-        LoadControl(1032);
-        return;
-    }
-    const bool accepted = RunStep("disable_channel", [&] {
-        return WriteValue("disable_channel", disable ? 1 : 0) && (level == 0 || MovePresets());
-    });
-    if (!accepted) {
-        LoadControl(1032);
-        return;
-    }
-    LockChannel(disable);
-    m_ui->disableChannelCheck->setEnabled(DisablingAllowed());
-    if (Context().window.rebuildChannelIcons) {
-        Context().window.rebuildChannelIcons();
-    }
-}
-
-bool CChannelView::CommitName(bool force) {
-    if (!force) {
-        const QWidget* now = QApplication::focusWidget();
-        if (now == nullptr || (now != this && !isAncestorOf(now))) {
-            return true;
-        }
-    }
-    const QString stored = Writer().Read(ChannelItem(), "name", QString()).toString();
-    const QString typed = m_ui->nameEdit->text();
-    if (typed == stored) {
-        return true;
-    }
-    const QString name = typed.trimmed();
-    const bool accepted = !name.isEmpty() && RunStep("name", [this, &name] {
-        return WriteSetting(*Setting("name"), QVariant(name));
-    });
-    if (!accepted) {
-        m_ui->nameEdit->setText(Writer().Read(ChannelItem(), "name", QString()).toString());
-        QMetaObject::invokeMethod(this, &CChannelView::SelectEditField, Qt::QueuedConnection);
-        return false;
-    }
-    m_ui->nameEdit->setText(name);
-    ShowTitle();
-    if (Context().window.renameChannel) {
-        Context().window.renameChannel(m_channel);
-    }
-    return true;
-}
-
-bool CChannelView::CommitPendingEdit() {
-    return CommitName(true);
-}
-
-void CChannelView::SelectEditField() {
-    activateWindow();
-    m_ui->nameEdit->setFocus(Qt::OtherFocusReason);
-    m_ui->nameEdit->selectAll();
-    ensureWidgetVisible(m_ui->nameEdit);
-}
-
-void CChannelView::OnUpdate(uint32_t hint) {
-    if (m_busy) {
-        return;
-    }
-    const bool mine = HintKind(hint) == PageKind::kChannel && HintIndex(hint) == m_channel;
-    try {
-        if (mine && HintAction(hint) == ViewHint::kRename) {
-            m_ui->nameEdit->setText(Writer().Read(ChannelItem(), "name", QString()).toString());
-            ShowTitle();
-        } else if (hint == 0 || HintKind(hint) == PageKind::kFrequencies || mine) {
-            LoadRes();
-            LoadData();
-        }
-    } catch (const CVelmCPSException& error) {
-        ShowMessageId(error.MessageId());
-    }
-}
-
-bool CChannelView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_ui->nameEdit && event->type() == QEvent::FocusOut) {
-        CommitName(false);
-    } else if ((watched == m_ui->rxFrequencyCombo || watched == m_ui->txFrequencyCombo) &&
-               static_cast<QWidget*>(watched)->isEnabled()) {
-        bool opens = event->type() == QEvent::MouseButtonPress;
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            opens = key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space ||
-                    ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
-                     (key->modifiers() & Qt::AltModifier) != 0);
-        }
-        if (opens) {
-            OnLeaveOutOfRange(watched == m_ui->txFrequencyCombo);
-        }
-    }
-    return CBaseView::eventFilter(watched, event);
 }

@@ -102,7 +102,6 @@ class CChannelView : public CBaseView {
     void OnRepeaterClicked();
     void OnDisableClicked();
     bool CommitName(bool force);
-    int PresetLevel();
     bool MovePresets();
 
     // Runs change as one edit of the profile named after the setting of attribute; a
