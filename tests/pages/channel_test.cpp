@@ -485,3 +485,32 @@ TEST(ChannelView, ACodeAboveTheRadiosCodesShowsNone) {
     Choose(page, kRxCode, 7);
     EXPECT_EQ(channel.Stored("rx_code"), "7");
 }
+
+TEST(ChannelView, WhatTheModelLacksIsHidden) {
+    struct SCase {
+        const char* limit;
+        const char* value;
+        std::vector<int> hidden;
+    };
+    const std::vector<SCase> cases = {
+        {"disable_scramble_feature", "1", {1005, 1023}},
+        {"disable_scan_mode", "1", {1007, 1027}},
+        {"disable_channel_enable", "0", {1010, 1032}},
+        {"talkaround_scan_enable", "0", {1011, 1033}},
+        {"power_cntrl_enabled", "0", {1031, 1028, 1030, 1021}},
+        {"disable_repeater_feature", "1", {1006, 1024, 1076, 1011, 1033, 1113, 1017, 1022}},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.limit);
+        CChannelPage channel("WVD51970");
+        channel.fixture.SetRaw("limit", test.limit, test.value);
+        CChannelView& page = channel.Open();
+        for (const int id : test.hidden) {
+            EXPECT_FALSE(page.IsControlShown(id)) << id;
+        }
+        // The rest of the page stays.
+        for (const int id : {1085, 1016, 1018, 1019}) {
+            EXPECT_TRUE(page.IsControlShown(id)) << id;
+        }
+    }
+}
