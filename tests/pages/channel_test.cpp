@@ -514,3 +514,12 @@ TEST(ChannelView, WhatTheModelLacksIsHidden) {
         }
     }
 }
+
+TEST(ChannelView, AModelWithoutRepeaterTalksAround) {
+    CChannelPage channel("WVD51922");
+    channel.SetChannelRaw(0, "repeater", "1");
+    channel.Open();
+    EXPECT_EQ(channel.Stored("repeater"), "0");
+    EXPECT_EQ(channel.steps.size(), 1u);
+    EXPECT_TRUE(channel.Messages().empty());
+}
