@@ -55,7 +55,7 @@ bool CChannelView::RunStep(const char* attribute, const std::function<bool()>& c
     if (!accepted) {
         // The profile is as it was: so is the page.
         SetDefaultValue();
-        SetEnableDisable(false);
+        SetEnableDisable(true);  // a disabled channel stays locked
     }
     return accepted;
 }
