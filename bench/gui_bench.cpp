@@ -1,9 +1,11 @@
 // Times the desktop program in process on the offscreen platform: from the start of main to
 // the main window shown (without the splash's fixed 2500 ms), opening a 19-channel profile
 // until its window shows, the resident memory with four profiles open, and the median time to
-// show a page from the tree over every item of a 19-channel profile, and the median time of
-// one Undo and Redo of a channel delete on that profile.
+// show a page from the tree over every item of a 19-channel profile (its channel pages
+// included), the median time of one Undo and Redo of a channel delete on that profile, and the
+// median time of one accepted change of a channel's receive frequency on its page.
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTreeWidgetItemIterator>
 
@@ -19,12 +21,15 @@
 #include "app/VelmCPSApp.h"
 #include "app/docs/ProfileFrameView.h"
 #include "app/docs/ProfileSubWindow.h"
+#include "app/docs/VelmCPSDoc.h"
 #include "app/profile/ProfileWindow.h"
 #include "app/shell/MainFrame.h"
 #include "app/tree/VelmCPSTreeView.h"
 #include "common/PrivateXdgFolders.h"
 #include "common/ProfileText.h"
 #include "common/TempFolder.h"
+#include "pages/ChannelView.h"
+#include "pages/PageKinds.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -151,6 +156,47 @@ double UndoRedoMs(CMainFrame& frame) {
     return times[times.size() / 2];
 }
 
+// The median time of one accepted change of the first channel's receive frequency in the
+// active profile, chosen in its page's list, until the profile holds it and the tree and the
+// page show it; -1 when the page or the change is missing.
+double ChannelEditMs(CMainFrame& frame) {
+    auto* view = dynamic_cast<CProfileFrameView*>(&frame.ActiveWindow()->View());
+    if (view == nullptr) {
+        return -1;
+    }
+    CProfileWindow& window = view->Window();
+    CVelmCPSTreeView& tree = window.Tree();
+    QTreeWidgetItem* channels = tree.ChannelsNode();
+    if (channels == nullptr || channels->childCount() == 0) {
+        return -1;
+    }
+    tree.setCurrentItem(channels->child(0));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    auto* page = qobject_cast<CChannelView*>(window.CurrentPage());
+    auto* list = page != nullptr ? qobject_cast<QComboBox*>(page->Control(1016)) : nullptr;
+    if (list == nullptr || list->count() < 3) {
+        return -1;
+    }
+    CProfileDocument& profile = frame.ActiveWindow()->Document().Profile();
+    constexpr int kRounds = 21;
+    std::vector<double> times;
+    for (int round = 0; round < kRounds; ++round) {
+        const int position = 1 + round % 2;
+        const auto start = std::chrono::steady_clock::now();
+        list->setCurrentIndex(position);
+        QApplication::processEvents();
+        times.push_back(MsSince(start));
+        // A handle of this moment: an undo step may give the profile a new tree.
+        const CDataItem channel = profile.RootItem().Child("channels").Child(0);
+        if (channel.GetAttributeValue("rx_freq_ndx").toInt() != position) {
+            return -1;
+        }
+    }
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -197,6 +243,7 @@ int main(int argc, char** argv) {
     std::printf("gui_rss_4_profiles_mb: %.1f\n", ResidentMb());
     std::printf("gui_page_switch_ms: %.1f\n", PageSwitchMs(frame, folder.Path("19.xml")));
     std::printf("gui_undo_ms: %.1f\n", UndoRedoMs(frame));
+    std::printf("gui_channel_edit_ms: %.1f\n", ChannelEditMs(frame));
     frame.CloseAllDocuments();
     return 0;
 }

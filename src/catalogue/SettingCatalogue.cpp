@@ -35,11 +35,14 @@ constexpr SChoice kLanguages[] = {{0, 541}, {1, 542}, {2, 543}, {7, 531}};
 constexpr SChoice kScrambleButton[] = {{0, 340}, {1, 341}};
 // Lists of pages still to come; their texts arrive with the pages.
 constexpr SChoice kTwo[] = {{0, 0}, {1, 0}};
-constexpr SChoice kFour[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
 // Frequency table: the bandwidth texts take "12.5" or "25" (strings 189, 190) for their %s.
 constexpr SChoice kBandwidthRules[] = {{0, 386}, {1, 387}, {2, 289}, {3, 290}};
 constexpr SChoice kPowerRules[] = {{0, 388}, {1, 389}, {2, 294}, {3, 295}};
 constexpr SChoice kCompanderModes[] = {{2, 465}, {3, 466}};
+// Channel page: bandwidth "12.5" and "25" (in the language's decimals), power, scramble code.
+constexpr SChoice kChannelBandwidths[] = {{0, 189}, {1, 190}};
+constexpr SChoice kChannelPowers[] = {{0, 191}, {1, 192}};
+constexpr SChoice kScrambleCodes[] = {{0, 193}, {1, 194}, {2, 195}, {3, 196}};
 
 // Hiding conditions.
 constexpr SHideWhen kTimerOff[] = {{H::NonZero, "disable_time_out_timer"}};
@@ -135,6 +138,24 @@ constexpr SSetting Labelled(SSetting setting, int label, uint32_t labelText, uin
     return setting;
 }
 
+// A channel page list whose entries come from the profile.
+constexpr SSetting ChannelSource(int control, int label, uint32_t labelText, const char* attribute,
+                                 S source, std::span<const SHideWhen> hidden = {}) {
+    return {"Channel",
+            control,
+            label,
+            labelText,
+            E::Channel,
+            0,
+            attribute,
+            K::List,
+            source,
+            {},
+            EUnlistedValue::First,
+            hidden,
+            0};
+}
+
 constexpr auto Floor = EUnlistedValue::Floor;
 constexpr auto First = EUnlistedValue::First;
 
@@ -193,21 +214,26 @@ constexpr SSetting kCatalogue[] = {
     Labelled(Source("Buttons", 1008, E::Preset, 1, "channel", S::Channels), 1015, 166,
              kChannelNotSelectable),
 
-    // Channel page.
-    Field("Channel", 1085, 0, 0, E::Channel, "name", K::Text),
-    Check("Channel", 1032, 0, 0, E::Channel, "disable_channel", kChannelEnableOff, 0),
-    Source("Channel", 1016, E::Channel, 0, "rx_freq_ndx", S::FrequencyRows),
-    List("Channel", 1018, 0, 0, E::Channel, "rx_bw", kTwo, Floor, {}, 0),
-    List("Channel", 1028, 0, 0, E::Channel, "talkaround_power", kTwo, Floor, kNoPowerControl, 0),
-    Source("Channel", 1019, E::Channel, 0, "rx_code", S::ToneCodes),
-    Source("Channel", 1017, E::Channel, 0, "tx_freq_ndx", S::FrequencyRows, kNoRepeater),
-    List("Channel", 1020, 0, 0, E::Channel, "tx_bw", kTwo, Floor, kNoRepeater, 0),
-    List("Channel", 1021, 0, 0, E::Channel, "repeater_power", kTwo, Floor, kNoRepeaterPower, 0),
-    Source("Channel", 1022, E::Channel, 0, "tx_code", S::ToneCodes, kNoRepeater),
-    List("Channel", 1023, 0, 0, E::Channel, "scramble_code", kFour, Floor, kScrambleOff, 0),
-    Check("Channel", 1024, 0, 0, E::Channel, "repeater", kRepeaterOff, 0),
-    Check("Channel", 1033, 0, 0, E::Channel, "talkaround_scan", kTalkaroundScanOff, 0),
-    Check("Channel", 1027, 0, 0, E::Channel, "autoScan", kScanOff, 0),
+    // Channel page. The frequency lists, the repeater and the disable-channel boxes, the
+    // receive bandwidth and power (copied to a hidden transmit side) are written by the page.
+    Field("Channel", 1085, 1009, 429, E::Channel, "name", K::Text),
+    Check("Channel", 1032, 1010, 528, E::Channel, "disable_channel", kChannelEnableOff, 0),
+    ChannelSource(1016, 1003, 233, "rx_freq_ndx", S::FrequencyRows),
+    List("Channel", 1018, 1004, 234, E::Channel, "rx_bw", kChannelBandwidths, Floor, {}, 0),
+    List("Channel", 1028, 1031, 398, E::Channel, "talkaround_power", kChannelPowers, Floor,
+         kNoPowerControl, 0),
+    ChannelSource(1019, 1008, 235, "rx_code", S::ToneCodes),
+    ChannelSource(1017, 1025, 233, "tx_freq_ndx", S::FrequencyRows, kNoRepeater),
+    List("Channel", 1020, 1026, 234, E::Channel, "tx_bw", kChannelBandwidths, Floor, kNoRepeater,
+         0),
+    List("Channel", 1021, 1030, 241, E::Channel, "repeater_power", kChannelPowers, Floor,
+         kNoRepeaterPower, 0),
+    ChannelSource(1022, 1029, 235, "tx_code", S::ToneCodes, kNoRepeater),
+    List("Channel", 1023, 1005, 237, E::Channel, "scramble_code", kScrambleCodes, Floor,
+         kScrambleOff, 0),
+    Check("Channel", 1024, 1006, 238, E::Channel, "repeater", kRepeaterOff, 0),
+    Check("Channel", 1033, 1011, 529, E::Channel, "talkaround_scan", kTalkaroundScanOff, 0),
+    Check("Channel", 1027, 1007, 239, E::Channel, "autoScan", kScanOff, 0),
 
     // Scan list page: the member list sets the membership of each enabled channel (Add>> and
     // <<Remove move the selected channels); a refused move shows "Invalid Value.".

@@ -520,6 +520,21 @@ void CBaseView::HideControls(std::initializer_list<int> controlIds) {
     }
 }
 
+void CBaseView::ShiftControls(std::initializer_list<int> controlIds, int dx) {
+    for (const int id : controlIds) {
+        for (size_t index = 0; index < m_rows.size(); ++index) {
+            if (m_rows[index].controlId != id) {
+                continue;
+            }
+            m_current[index].left += dx;
+            m_current[index].right += dx;
+            if (QWidget* control = Control(id)) {
+                control->move(control->x() + dx, control->y());
+            }
+        }
+    }
+}
+
 void CBaseView::ColourAsTitle(QWidget& title) {
     QPalette colours = title.palette();
     colours.setColor(QPalette::Window, kTitleBackground);

@@ -129,6 +129,8 @@ class CBaseView : public QScrollArea {
     // Puts a control of the layout table elsewhere on the form (in the form's coordinates);
     // the centring moves it from there.
     void MoveControl(int controlId, const SPageRect& rect);
+    // Moves controls sideways by dx; the page's later centring keeps the move.
+    void ShiftControls(std::initializer_list<int> controlIds, int dx);
 
     // Selects a position, clamped to the list, without signalling.
     static void SetListPosition(QComboBox* combo, int position);

@@ -1,64 +1,73 @@
 #include "pages/ChannelTexts.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "codeplug/ToneCodes.h"
 #include "core/StringTable.h"
-#include "core/VelmCPSException.h"
 #include "pages/FrequencyTexts.h"
+#include "pages/LocalisedNumber.h"
 
 namespace {
 
-constexpr uint32_t kNoCode = 427;  // "None"
+constexpr uint32_t kNoCode = 435;
+constexpr uint32_t kCustomTone = 471;
+constexpr uint32_t kDigitalWord = 479;
+constexpr uint32_t kInvertedDigital = 480;
+constexpr uint32_t kHertz = 482;
+constexpr uint32_t kCustomDigital = 525;
+constexpr int kLastStandard = 123;
+constexpr int kFirstCustomTone = 124;
+constexpr int kLastCustomTone = 129;
+constexpr int kFirstCustomDigital = 214;
+constexpr int kLastCustomDigital = 220;
+constexpr int kInvertedTopCode = 213;
+
+std::string Replaced(std::string text, std::string_view from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+    return text;
+}
+
+// A label of the standard table in the language's words and decimals.
+std::string StandardLabel(int code, const std::string& separator) {
+    std::string label(StandardToneLabel(static_cast<uint32_t>(code)));
+    label = Replaced(label, ".", separator.empty() ? "." : separator);
+    label = Replaced(label, "CSQ", LoadString(kDigitalWord));
+    return Replaced(label, "Hz", LoadString(kHertz));
+}
 
 }  // namespace
 
-std::array<uint16_t, kCustomToneWords> CustomToneWords(const CDataItem& setting) {
-    std::array<uint16_t, kCustomToneWords> words{};
-    words.fill(kUnsetCustomWord);
-    for (uint32_t code = kFirstCustomToneCode; code <= kLastToneCode; ++code) {
-        const ToneCodeKind kind = KindOfToneCode(code);
-        if (kind != ToneCodeKind::CustomTone && kind != ToneCodeKind::CustomDigital) {
-            continue;
-        }
-        try {
-            const QVariant word = setting.GetAttributeValue("TSQcode" + std::to_string(code));
-            bool ok = false;
-            const uint32_t value = word.toString().toUInt(&ok);
-            if (ok && value <= 0xFFFF) {
-                words[CustomWordIndex(code)] = static_cast<uint16_t>(value);
-            }
-        } catch (const CVelmCPSException&) {
-            // A profile without the word: the code has no label.
-        }
-    }
-    return words;
+std::string ChannelFrequencyText(int index, int64_t hertz, const std::string& separator) {
+    return std::to_string(index + 1) + " - " + MegahertzText(hertz, separator);
 }
 
-std::string ChannelCodeText(int64_t code, const std::array<uint16_t, kCustomToneWords>& words,
-                            const std::string& separator) {
-    if (code == 0) {
+int InvertedCodeBase(int code) {
+    return code == kInvertedTopCode ? kLastStandard : code - 91;
+}
+
+std::string ChannelCodeText(int code, const std::string& separator,
+                            const std::function<int64_t(int code)>& customWord) {
+    const std::string number = std::to_string(code) + " - ";
+    if (code <= 0) {
         return LoadString(kNoCode);
     }
-    if (code < 0 || code > kLastToneCode) {
-        return {};
+    if (code <= kLastStandard) {
+        return number + StandardLabel(code, separator);
     }
-    std::string label = ToneCodeLabel(static_cast<uint32_t>(code), words);
-    if (const size_t point = label.find('.'); point != std::string::npos && !separator.empty()) {
-        label.replace(point, 1, separator);
+    if (code <= kLastCustomTone) {
+        const double tenths = static_cast<double>(customWord(code));
+        return number + LoadString(kCustomTone) + " (" +
+               LocalisedDecimal(tenths * 0.1, 1, separator) + " " + LoadString(kHertz) + ")";
     }
-    return label;
-}
-
-std::string ChannelFrequencyText(const CDataItem& frequencies, int64_t row,
-                                 const std::string& separator) {
-    try {
-        if (row >= 0 && row < frequencies.GetChildCount()) {
-            const CDataItem entry = frequencies.Child(static_cast<int>(row));
-            return MegahertzText(entry.GetAttributeValue("freq").toLongLong(), separator);
-        }
-    } catch (const CVelmCPSException&) {
-        // An entry without its frequency shows as missing.
+    if (code >= kFirstCustomDigital && code <= kLastCustomDigital) {
+        char octal[32];
+        std::snprintf(octal, sizeof octal, "%03llo",
+                      static_cast<unsigned long long>(customWord(code)));
+        return number + LoadString(kCustomDigital) + " (" + octal + ")";
     }
-    return LoadString(kMsgValueNotAvailable);
+    return number + LoadString(kInvertedDigital) + " " + std::to_string(InvertedCodeBase(code));
 }

@@ -1,24 +1,20 @@
-// The texts the channels overview shows for a channel's frequency entries and squelch codes:
-// the entry's frequency in megahertz with the language's decimal symbol ("N/A" for an entry the
-// table lacks), and a code by its label ("None" for 0; a tone's hertz in the
-// language's decimals; custom codes from the profile's tone words). Read from the profile
-// through CDataItem; nothing kept.
+// The texts of the channel page's lists: a frequency entry ("3 - 151.940000") and a squelch
+// code ("5 - 77.0 Hz", "40 - CSQ 025", "130 - Inverted CSQ 39") with the words and decimal
+// symbol of the user-interface language. Pure functions over the string table.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
-#include "codeplug/VirtualCP.h"
-#include "model/DataItem.h"
+// Entry index (0-based) and its frequency in hertz: "%d - %.6f" with index + 1 and megahertz.
+std::string ChannelFrequencyText(int index, int64_t hertz, const std::string& separator);
 
-// The custom tone words of the profile's `setting` (TSQcode124 to 129, then 214 to 219), in
-// the order the code labels take them; a word the profile lacks reads as unset.
-std::array<uint16_t, kCustomToneWords> CustomToneWords(const CDataItem& setting);
-// The label of a squelch code; empty for a code no label holds.
-std::string ChannelCodeText(int64_t code, const std::array<uint16_t, kCustomToneWords>& words,
-                            const std::string& separator);
-// The frequency of the table's entry row in megahertz, e.g. 151,820000; "N/A" when the table
-// has no such entry.
-std::string ChannelFrequencyText(const CDataItem& frequencies, int64_t row,
-                                 const std::string& separator);
+// The label of code c of the channel's code lists. customWord reads the `setting` attribute
+// "TSQcode<c>" of a custom code (124 to 129 tenths of a hertz, 214 and up a number shown in
+// octal); it is asked only for those codes.
+std::string ChannelCodeText(int code, const std::string& separator,
+                            const std::function<int64_t(int code)>& customWord);
+
+// The standard code an inverted code (130 and up) inverts: code - 91, code 213 inverts 123.
+int InvertedCodeBase(int code);

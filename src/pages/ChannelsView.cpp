@@ -15,7 +15,7 @@
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "pages/ChannelListIds.h"
-#include "pages/ChannelTexts.h"
+#include "pages/ChannelOverviewTexts.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"
 #include "pages/SettingTableModel.h"
@@ -135,10 +135,10 @@ CChannelsView::CChannelsView(SPageContext& context, QWidget* parent)
         const std::string& separator = Context().decimalSeparator;
         std::optional<QString> text;
         if (setting.source == EChoiceSource::FrequencyRows) {
-            text = QString::fromStdString(ChannelFrequencyText(Context().root.Child("frequencies"),
-                                                               stored.toLongLong(), separator));
+            text = QString::fromStdString(OverviewFrequencyText(Context().root.Child("frequencies"),
+                                                                stored.toLongLong(), separator));
         } else if (setting.source == EChoiceSource::ToneCodes) {
-            text = QString::fromStdString(ChannelCodeText(
+            text = QString::fromStdString(OverviewCodeText(
                 stored.toLongLong(), CustomToneWords(Context().root.Child("setting")), separator));
         }
         return text;

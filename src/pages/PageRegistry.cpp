@@ -3,6 +3,7 @@
 #include "core/MessageIds.h"
 #include "pages/AudioSettingView.h"
 #include "pages/ButtonsView.h"
+#include "pages/ChannelView.h"
 #include "pages/ChannelsView.h"
 #include "pages/CustomizedCSQView.h"
 #include "pages/CustomizedTSQView.h"
@@ -28,7 +29,7 @@ constexpr SPageKindRow kRows[] = {
     {kButtons, "Buttons", "Buttons", kMsgTreeButtons, Make<CButtonsView>},
     {kFrequencies, "Frequency", "RFFrequency", kMsgTreeRfFrequency, Make<CFrequencyView>},
     {kChannels, "Channels", "Channels", kMsgTreeChannels, Make<CChannelsView>},
-    {kChannel, "Channel", "Channel", 0, nullptr},
+    {kChannel, "Channel", "Channel", 0, Make<CChannelView>},
     {kScanList, "ScanList", "ScanList", kMsgTreeScanList, Make<CScanView>},
     {kCustomizedTsq, "CustomizedTSQ", "CustomizedTSQ", kMsgTreeCustomizedTsq,
      Make<CCustomizedTSQView>},

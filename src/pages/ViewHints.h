@@ -33,3 +33,8 @@ constexpr int HintIndex(uint32_t hint) {
 constexpr uint32_t FrequencyChangedHint(int row) {
     return MakeHint(ViewHint::kChange, PageKind::kFrequencies, row);
 }
+
+// The channel page changed channel index (0-based): a page showing it elsewhere shows it anew.
+constexpr uint32_t ChannelChangedHint(int index) {
+    return MakeHint(ViewHint::kChange, PageKind::kChannel, index);
+}

@@ -50,6 +50,8 @@ std::string HelpKeyOf(int kind) {
             return "Buttons";
         case PageKind::kChannels:
             return "Channels";
+        case PageKind::kChannel:
+            return "Channel";
         case PageKind::kCustomizedTsq:
             return "CustomizedTSQ";
         case PageKind::kCustomizedCsq:

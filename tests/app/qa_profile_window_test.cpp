@@ -16,7 +16,7 @@ namespace {
 using QaProfileWindow = CIntegrationFixture;
 
 QString PageTitle(CProfileWindow& window) {
-    auto* title = window.CurrentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"));
+    auto* title = window.CurrentPage()->findChild<QLabel*>(QStringLiteral("titleLabel"));
     return title == nullptr ? QString() : title->text();
 }
 
@@ -37,7 +37,7 @@ TEST_F(QaProfileWindow, AChannelsPageTakesTheNameGivenInTheTree) {
     editor->setText(QStringLiteral("DOCK"));
     ASSERT_TRUE(Window().CommitCurrentPage());
     EXPECT_EQ(Item(PageKind::kChannel, 2)->text(0), QStringLiteral("DOCK"));
-    EXPECT_EQ(PageTitle(Window()), QStringLiteral("DOCK"));
+    EXPECT_EQ(PageTitle(Window()), QStringLiteral("DOCK (3)"));
 
     // Another channel's name leaves this page's title alone.
     Select(PageKind::kChannel, 3);

@@ -125,7 +125,7 @@ TEST(PageFramework, TitleFollowsThePageWidth) {
 
 TEST(PageFramework, KindsWithoutAPageCreateNothing) {
     CPageFixture fixture("WVD51922");
-    for (const int kind : {6, 10, -1}) {
+    for (const int kind : {10, -1}) {
         EXPECT_EQ(CreatePage(kind, fixture.Context()), nullptr) << kind;
     }
 }

@@ -350,6 +350,8 @@ std::vector<SScreenshot> Screenshots() {
     }
     // The channels overview of the repeater model: every column of its table.
     shots.push_back(PageShot("page-channels-repeater", "WVD51970", PageKind::kChannels));
+    // The channel page of the repeater model: its receive and transmit columns.
+    shots.push_back(PageShot("page-channel-repeater", "WVD51970", PageKind::kChannel));
     for (SScreenshot& shot : std::vector<SScreenshot>{
              {"help-pane", HelpPane},
              {"help-window", HelpWindow},
