@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "codeplug/ToneCodes.h"
 #include "core/MessageFormat.h"
@@ -85,7 +86,18 @@ std::string SettingLabel(const SSetting& setting) {
     while (!label.empty() && label.back() == ':') {
         label.pop_back();
     }
-    return Trimmed(label);
+    label = Trimmed(label);
+    // The channel page shows its receive and transmit settings under the same labels, in two
+    // columns titled "Receive" and "Transmit"; the column's title tells them apart here.
+    constexpr uint32_t kReceiveColumn = 232;
+    constexpr uint32_t kTransmitColumn = 236;
+    const std::string_view attribute = setting.attribute != nullptr ? setting.attribute : "";
+    if (std::string_view(setting.page) == "Channel" &&
+        (attribute.starts_with("rx_") || attribute.starts_with("tx_"))) {
+        return LoadString(attribute.starts_with("rx_") ? kReceiveColumn : kTransmitColumn) + " " +
+               label;
+    }
+    return label;
 }
 
 std::string MegahertzText(int64_t hertz) {

@@ -48,9 +48,9 @@ const std::vector<std::pair<std::string, std::string>> kChanges{
 
 const std::vector<std::string> kChangedLines{
     "General settings: Transmit Timeout Timer (Sec.) 60 -> 180",
-    "Channel 3 (MURS 3): name \"MURS 3\" -> \"CH3 MURS\"",
-    "Channel 3 (MURS 3): rx_freq_ndx 151.940 MHz -> 154.570 MHz",
-    "Channel 3 (MURS 3): tx_freq_ndx 151.940 MHz -> 154.570 MHz",
+    "Channel 3 (MURS 3): Name \"MURS 3\" -> \"CH3 MURS\"",
+    "Channel 3 (MURS 3): Receive Frequency (MHz) 151.940 MHz -> 154.570 MHz",
+    "Channel 3 (MURS 3): Transmit Frequency (MHz) 151.940 MHz -> 154.570 MHz",
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -149,8 +149,8 @@ TEST(CliCsv, ABadRowIsNamedWithItsColumnAndChangesNothing) {
         // A name the radio cannot show, on the fourth channel (row 5 under the header).
         {"name", Replaced(good, "\r\n4,MURS 4,", "\r\n4,\"mu,rs\","), nullptr},
         {"code",
-         Replaced(good, "\r\n2,MURS 2,off,151.880,0,1,Disabled",
-                  "\r\n2,MURS 2,off,151.880,0,1,Bogus"),
+         Replaced(good, "\r\n2,MURS 2,off,151.880,12.5,High,Disabled",
+                  "\r\n2,MURS 2,off,151.880,12.5,High,Bogus"),
          "Row 3, column \"rx_code\": \"Bogus\" is not a value of this column."},
         // 150 MHz lies outside the radio's range, and the table is full anyway.
         {"frequency", Replaced(good, "\r\n5,MURS 5,off,154.600", "\r\n5,MURS 5,off,150.000"),

@@ -26,14 +26,9 @@ TEST(PageCatalogue, EveryPageBindsTheCataloguesRowsOfItsPageKey) {
         EXPECT_EQ(page->Kind(), row.kind);
         EXPECT_EQ(page->PageKey(), row.pageKey);
         EXPECT_EQ(page->HelpKey(), row.helpKey);
-        // Lists filled from the profile (frequency entries, codes) are the page's own.
-        std::vector<const SSetting*> bindable;
-        for (const SSetting* setting : SettingsOfPage(row.pageKey)) {
-            if (setting->kind != ESettingKind::List || setting->source == EChoiceSource::Fixed) {
-                bindable.push_back(setting);
-            }
-        }
-        EXPECT_EQ(page->BoundSettings(), bindable);
+        // Every row is bound; a list the page fills from the profile or the product data is
+        // bound for its hiding rules only.
+        EXPECT_EQ(page->BoundSettings(), SettingsOfPage(row.pageKey));
         for (const SSetting* setting : page->BoundSettings()) {
             EXPECT_NE(page->Control(setting->control), nullptr) << setting->control;
             if (setting->label != 0) {
