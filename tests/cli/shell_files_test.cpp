@@ -77,6 +77,11 @@ TEST(ShellFiles, CompletionOffersTheCommandsOptionsAndModels) {
     EXPECT_EQ(Complete({"velmcps-cli", "info", "--j"}), std::set<std::string>{"--json"});
     // Options belong to their command: export has no device.
     EXPECT_EQ(Complete({"velmcps-cli", "export", "--p"}), std::set<std::string>{});
+    EXPECT_EQ(Complete({"velmcps-cli", "write", "--f"}),
+              (std::set<std::string>{"--fleet", "--from-radio"}));
+    EXPECT_EQ(Complete({"velmcps-cli", "report", "--kind", "d"}),
+              std::set<std::string>{"detailed"});
+    EXPECT_EQ(Complete({"velmcps-cli", "backups", "--s"}), std::set<std::string>{"--serial"});
     const std::set<std::string> readOptions = Complete({"velmcps-cli", "read", "--"});
     for (const char* option : {"--port", "--simulate", "--password", "--yes", "--help"}) {
         EXPECT_EQ(readOptions.count(option), 1u) << option;
