@@ -28,6 +28,8 @@ class CXmlDocument {
 
     bool IsNull() const { return !m_doc; }
     xmlDocPtr Raw() const { return m_doc.get(); }
+    // Gives the tree up to the caller (the XSLT engine, which frees it with its style sheet).
+    xmlDocPtr Release() { return m_doc.release(); }
 
     // The root element; null for an empty document.
     CXmlNode Root() const;
