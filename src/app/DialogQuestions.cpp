@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 #include "app/AppTitle.h"
@@ -89,7 +90,16 @@ std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& prop
     const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
     CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
                               QString::fromStdString(filters));
-    dialog.setDefaultSuffix(QStringLiteral("mrs"));
+    // A name typed without an ending takes the ending of the chosen filter ("*.mrs").
+    const auto suffixOf = [](const QString& filter) {
+        const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch match = pattern.match(filter);
+        return match.hasMatch() ? match.captured(1) : QStringLiteral("mrs");
+    };
+    dialog.setDefaultSuffix(suffixOf(QString::fromStdString(filters)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (!proposed.empty()) {
         dialog.selectFile(folder.isEmpty() ? name.filePath()
                                            : QDir(folder).filePath(name.fileName()));

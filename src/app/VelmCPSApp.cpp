@@ -7,6 +7,7 @@
 #include "app/QuestionsSink.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/docs/ProfileFrameView.h"
+#include "app/reports/ReportCommand.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartupSplash.h"
 #include "startup/Installation.h"
@@ -50,6 +51,9 @@ bool CVelmCPSApp::InitInstance() {
     if (m_ownDialogs) {
         m_ownDialogs->SetParent(m_frame.get());
     }
+    m_reportCommand = std::make_unique<CReportCommand>(*m_installation, *m_questions);
+    m_reportCommand->SetParent(m_frame.get());
+    m_frame->SetReportCommand([this](CVelmCPSDoc& document) { m_reportCommand->Run(document); });
     m_frame->StartDevice();
     // No empty profile at start; a profile named on the command line opens before the splash.
     // One that cannot be opened has been told about; the program starts without a document.
