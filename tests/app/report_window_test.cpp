@@ -191,6 +191,8 @@ TEST_F(ReportWindow, ShowsTheGeneratedReportWithItsTexts) {
         EXPECT_TRUE(shown.contains(QString::fromStdString(LoadString(title))))
             << shown.left(300).toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("$#")));
+        // The file's terminating zero unit is no character of the page.
+        EXPECT_FALSE(shown.contains(QChar(u'\0')));
         window->Button(kCtlClose).click();
         EXPECT_FALSE(window->isVisible());
     }

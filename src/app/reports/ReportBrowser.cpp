@@ -2,6 +2,9 @@
 
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include "app/reports/ReportSaving.h"
 
 CReportBrowser::CReportBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -29,4 +32,11 @@ void CReportBrowser::FollowLink(const QUrl& url, const QStringList& anchorNames)
     if (url.path().isEmpty() && url.hasFragment()) {
         scrollToAnchor(url.fragment());
     }
+}
+
+QVariant CReportBrowser::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::HtmlResource && name.isLocalFile()) {
+        return ReadReportText(name.toLocalFile());
+    }
+    return QTextBrowser::loadResource(type, name);
 }

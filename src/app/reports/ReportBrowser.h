@@ -19,6 +19,10 @@ class CReportBrowser : public QTextBrowser {
     // page's buttons, moves to an anchor of the page, nothing otherwise.
     void FollowLink(const QUrl& url, const QStringList& anchorNames);
 
+    // A page is read as the report files are written (UTF-16 after a byte-order mark, the
+    // terminating zero unit left out, ReadReportText); pictures as QTextBrowser reads them.
+    QVariant loadResource(int type, const QUrl& name) override;
+
   signals:
     // elementId is "ButtonOK" or "ButtonCancel".
     void pageButton(const QString& elementId);
