@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -18,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +95,28 @@ class CNoMailProgram {
     QByteArray m_oldPath;
 };
 
+// Every named control of a form carries its ids, and no text shows a template's mark.
+void ExpectFormComplete(QWidget& form) {
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.prepend(&form);
+    for (QWidget* widget : widgets) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(widget->property("controlId").isValid());
+        EXPECT_TRUE(widget->property("stringId").isValid());
+        QString text = widget->isWindow() ? widget->windowTitle() : QString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            text = button->text();
+        }
+        EXPECT_FALSE(text.endsWith(u'+')) << text.toStdString();
+    }
+}
+
 class ReportWindow : public CShellFixture {
   protected:
     ReportWindow() {
@@ -155,6 +180,7 @@ class ReportWindow : public CShellFixture {
 
 TEST_F(ReportWindow, OptionDialogOffersBothReportsAndNeedsASelection) {
     CReportOptionDlg dialog;
+    ExpectFormComplete(dialog);
     EXPECT_EQ(dialog.windowTitle().toStdString(), LoadString(kStrReportsTitle));
     ASSERT_EQ(dialog.List().count(), 2);
     EXPECT_EQ(dialog.List().item(0)->text().toStdString(), LoadString(323));
@@ -180,6 +206,7 @@ TEST_F(ReportWindow, ShowsTheGeneratedReportWithItsTexts) {
         ASSERT_FALSE(report.path.empty());
         auto window = OpenWindow(report);
         EXPECT_TRUE(m_questions.messages.empty());
+        ExpectFormComplete(*window);
         EXPECT_EQ(window->windowTitle().toStdString(), LoadString(kStrReportsTitle));
         for (const auto& [id, text] :
              {std::pair{kCtlPrintPreview, kStrPrintPreview}, std::pair{kCtlPrint, kStrPrint},
@@ -396,4 +423,25 @@ TEST_F(ReportWindow, ButtonsKeepTheirPlaceFromTheBottomRightCorner) {
         EXPECT_EQ(window->Browser().geometry(),
                   QRect(0, 0, size.width(), size.height() - CReportDlg::kButtonRoom));
     }
+}
+
+TEST_F(ReportWindow, PrintPreviewShowsTheReportWithItsMargins) {
+    const SReportResult report = MakeReport("WTR41622", EReportKind::DetailedReport);
+    auto window = OpenWindow(report);
+    const CReportPageMargins margins;
+    QMarginsF previewed;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (preview != nullptr) {
+            seen = true;
+            previewed = preview->printer()->pageLayout().margins(QPageLayout::Inch);
+            preview->reject();
+        }
+    });
+    window->Button(kCtlPrintPreview).click();
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(previewed.left(), CReportPageMargins::kLeftRight, 1e-3);
+    EXPECT_NEAR(previewed.top(), CReportPageMargins::kTopBottom, 1e-3);
+    EXPECT_TRUE(window->isVisible());
 }
