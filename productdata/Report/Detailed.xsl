@@ -29,7 +29,7 @@
 	<!-- Hertz as megahertz in the language's decimals. -->
 	<xsl:template name="mhz">
 		<xsl:param name="hz"/>
-		<xsl:value-of select="format-number($hz div 1000000, '#.00000#', 'local')"/>
+		<xsl:value-of select="format-number($hz div 1000000, '#.000###', 'local')"/>
 	</xsl:template>
 
 	<!-- A setting row: its label and value, unless the page hides it or the profile lacks it. -->
@@ -160,7 +160,7 @@
 
 	<xsl:template name="radio-information">
 		<h2>$#Radio Information</h2>
-		<table class="std">
+		<table class="std" summary="">
 			<xsl:call-template name="row">
 				<xsl:with-param name="label">$#Serial Number</xsl:with-param>
 				<xsl:with-param name="value" select="string($factory/@serial)"/>
@@ -214,7 +214,7 @@
 
 	<xsl:template name="general-settings">
 		<h2>$#General Settings</h2>
-		<table class="std">
+		<table class="std" summary="">
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#Power Up Text</xsl:with-param><xsl:with-param name="attribute" select="'powerupString'"/></xsl:call-template>
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#Repeater Station ID</xsl:with-param><xsl:with-param name="attribute" select="'stationID'"/></xsl:call-template>
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#Repeater ID Mode</xsl:with-param><xsl:with-param name="attribute" select="'rep_id_mode'"/></xsl:call-template>
@@ -235,7 +235,7 @@
 
 	<xsl:template name="audio-settings">
 		<h2>$#Audio Settings</h2>
-		<table class="std">
+		<table class="std" summary="">
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#Microphone Gain</xsl:with-param><xsl:with-param name="attribute" select="'microphoneGain'"/></xsl:call-template>
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#Accessory Microphone Gain</xsl:with-param><xsl:with-param name="attribute" select="'accessoryMicrophoneGain'"/></xsl:call-template>
 			<xsl:call-template name="setting-row"><xsl:with-param name="label">$#VOX Level</xsl:with-param><xsl:with-param name="attribute" select="'vox_level'"/></xsl:call-template>
@@ -248,7 +248,7 @@
 
 	<xsl:template name="buttons">
 		<h2>$#Buttons</h2>
-		<table class="std">
+		<table class="std" summary="">
 			<xsl:call-template name="row"><xsl:with-param name="label">$#Side Button 1</xsl:with-param><xsl:with-param name="value"><xsl:call-template name="feature"><xsl:with-param name="value" select="$setting/@side1_but"/></xsl:call-template></xsl:with-param></xsl:call-template>
 			<xsl:call-template name="row"><xsl:with-param name="label">$#Side Button 2</xsl:with-param><xsl:with-param name="value"><xsl:call-template name="feature"><xsl:with-param name="value" select="$setting/@side2_but"/></xsl:call-template></xsl:with-param></xsl:call-template>
 			<xsl:call-template name="row"><xsl:with-param name="label">$#Prog 1 (URB)</xsl:with-param><xsl:with-param name="value"><xsl:call-template name="feature"><xsl:with-param name="value" select="$setting/@upper_right_but"/></xsl:call-template></xsl:with-param></xsl:call-template>
@@ -282,7 +282,7 @@
 		<xsl:variable name="disabling" select="$limit/@disable_channel_enable != 0"/>
 		<xsl:variable name="talkaroundScan" select="$repeater and $limit/@talkaround_scan_enable != 0"/>
 		<h2>$#Channels</h2>
-		<table class="grid">
+		<table class="grid" summary="">
 			<tr>
 				<th>$#Channel #</th>
 				<th>$#Name</th>
@@ -308,12 +308,12 @@
 					<td><xsl:value-of select="@name"/></td>
 					<td><xsl:call-template name="frequency-of"><xsl:with-param name="index" select="@rx_freq_ndx"/></xsl:call-template></td>
 					<td><xsl:call-template name="width"><xsl:with-param name="value" select="@rx_bw"/></xsl:call-template></td>
-					<td><xsl:choose><xsl:when test="@rx_code = '0'">$#None</xsl:when><xsl:otherwise><xsl:value-of select="@rx_code"/></xsl:otherwise></xsl:choose></td>
+					<td><xsl:value-of select="@rx_code"/></td>
 					<xsl:if test="$powers"><td><xsl:call-template name="power"><xsl:with-param name="value" select="@talkaround_power"/></xsl:call-template></td></xsl:if>
 					<xsl:if test="$repeater">
 						<td><xsl:call-template name="frequency-of"><xsl:with-param name="index" select="@tx_freq_ndx"/></xsl:call-template></td>
 						<td><xsl:call-template name="width"><xsl:with-param name="value" select="@tx_bw"/></xsl:call-template></td>
-						<td><xsl:choose><xsl:when test="@tx_code = '0'">$#None</xsl:when><xsl:otherwise><xsl:value-of select="@tx_code"/></xsl:otherwise></xsl:choose></td>
+						<td><xsl:value-of select="@tx_code"/></td>
 						<xsl:if test="$powers"><td><xsl:call-template name="power"><xsl:with-param name="value" select="@repeater_power"/></xsl:call-template></td></xsl:if>
 						<td><xsl:value-of select="@repeater_text"/></td>
 					</xsl:if>
@@ -332,7 +332,7 @@
 	<xsl:template name="scan-list">
 		<xsl:if test="$limit/@disable_scan_mode = 0">
 			<h2>$#Scan List</h2>
-			<table class="grid">
+			<table class="grid" summary="">
 				<tr><th colspan="4">$#Scan List Member</th></tr>
 				<xsl:for-each select="$channels">
 					<xsl:if test="position() mod 4 = 1">ABCDEFGTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRTRFCKUOPQWBFDSA</xsl:if>
@@ -344,7 +344,7 @@
 
 	<xsl:template name="frequency-table">
 		<h2>$#Frequency</h2>
-		<table class="grid">
+		<table class="grid" summary="">
 			<tr>
 				<th>$#Index</th>
 				<th>$#Frequency ($#MHz)</th>
@@ -367,7 +367,7 @@
 	<xsl:template name="custom-codes">
 		<xsl:if test="$limit/@maxCodes &gt;= 123">
 			<h2>$#Customized TSQ</h2>
-			<table class="std">
+			<table class="std" summary="">
 				<xsl:for-each select="$setting/@*[starts-with(name(), 'TSQcode12') and string-length(name()) = 10]">
 					<xsl:call-template name="row">
 						<xsl:with-param name="label">$#TSQ Code <xsl:value-of select="substring(name(), 8)"/> (Hz)</xsl:with-param>
@@ -378,7 +378,7 @@
 		</xsl:if>
 		<xsl:if test="$limit/@maxCodes &gt;= 214">
 			<h2>$#Customized CSQ</h2>
-			<table class="std">
+			<table class="std" summary="">
 				<xsl:for-each select="$setting/@*[starts-with(name(), 'TSQcode21') and string-length(name()) = 10]">
 					<xsl:call-template name="row">
 						<xsl:with-param name="label">$#TSQ Code <xsl:value-of select="substring(name(), 8)"/></xsl:with-param>

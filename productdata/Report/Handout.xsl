@@ -66,7 +66,7 @@
 			<body>
 				<img src="HandoutHeader.jpg" width="720" height="60" alt="$#Fell"/>
 				<h1>$#Fell &#8212; $#Customer Handout</h1>
-				<table class="std">
+				<table class="std" summary="">
 					<tr>
 						<td class="Info"><b>$#Model</b>: <xsl:call-template name="series"/></td>
 						<td class="Info"><b>$#Model Number</b>: <xsl:value-of select="$model"/></td>
@@ -75,7 +75,7 @@
 				</table>
 				<h2>$#Your dealer</h2>
 				<p>ABCDEFGSDGFHWRAZxVBSDFSEWASSX</p>
-				<table class="std">
+				<table class="std" summary="">
 					<tr>
 						<td class="ItemVal" width="40%">
 							<xsl:choose>
@@ -85,7 +85,7 @@
 						</td>
 						<td class="ItemVal" width="60%">
 							<h2>$#Controls</h2>
-							<table class="std">
+							<table class="std" summary="">
 								<xsl:choose>
 									<xsl:when test="$display"><xsl:call-template name="display-controls"/></xsl:when>
 									<xsl:otherwise><xsl:call-template name="rotary-controls"/></xsl:otherwise>

@@ -57,3 +57,14 @@ inline constexpr uint32_t kCliReplaceFile = 5451;
 inline constexpr uint32_t kCliFileKept = 5452;
 inline constexpr uint32_t kCliTransferNotInterrupted = 5453;
 inline constexpr uint32_t kCliTargetNotWritable = 5246;
+
+// The report command.
+inline constexpr uint32_t kCliHelpReport = 5929;
+inline constexpr uint32_t kCliReportWritten = 5930;
+inline constexpr uint32_t kCliReportNotPrinted = 5931;
+inline constexpr uint32_t kCliUnknownReportKind = 5932;
+inline constexpr uint32_t kCliReportExtension = 5933;
+inline constexpr uint32_t kCliUnknownLanguage = 5934;
+inline constexpr uint32_t kCliNoDealerTexts = 5935;
+inline constexpr uint32_t kCliReportNeedsKind = 5936;
+inline constexpr uint32_t kCliReportNotWritten = 5937;

@@ -23,7 +23,7 @@ struct SCommandRule {
 
 constexpr size_t kAnyNumber = static_cast<size_t>(-1);
 
-constexpr std::array<SCommandRule, 8> kRules{{
+constexpr std::array<SCommandRule, 9> kRules{{
     {ECliCommand::Cables, "cables", kCliHelpCables, false, true, false, false, 0, 0},
     {ECliCommand::Info, "info", kCliHelpInfo, true, true, false, false, 0, 0},
     {ECliCommand::Read, "read", kCliHelpRead, true, false, true, true, 1, 1},
@@ -33,6 +33,7 @@ constexpr std::array<SCommandRule, 8> kRules{{
     {ECliCommand::Import, "import", kCliHelpImport, false, false, false, true, 2, 2},
     {ECliCommand::Validate, "validate", kCliHelpValidate, false, false, false, false, 1,
      kAnyNumber},
+    {ECliCommand::Report, "report", kCliHelpReport, false, false, false, true, 2, 2},
 }};
 
 const SCommandRule* RuleOf(ECliCommand command) {
@@ -65,6 +66,10 @@ bool Is(const std::string& option, const std::string& name, bool takesValue) {
 }
 
 }  // namespace
+
+bool IsReportOutput(const std::string& path) {
+    return path.ends_with(".htm") || path.ends_with(".pdf");
+}
 
 std::string CommandName(ECliCommand command) {
     const SCommandRule* rule = RuleOf(command);
@@ -136,6 +141,16 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
                 foreign();
             }
             options.yes = true;
+        } else if (rule->command == ECliCommand::Report && Is(arg, "--kind", true)) {
+            options.reportKind = ValueOf(arg, "--kind", args, i);
+            if (options.reportKind != "handout" && options.reportKind != "detailed") {
+                Usage(kCliUnknownReportKind, {options.reportKind});
+            }
+        } else if (rule->command == ECliCommand::Report && Is(arg, "--language", true)) {
+            options.language = ValueOf(arg, "--language", args, i);
+            if (options.language->empty()) {
+                Usage(kCliOptionNeedsValue, {"--language"});
+            }
         } else if (arg == "--json") {
             if (!rule->json) {
                 foreign();
@@ -153,6 +168,14 @@ SCliOptions ParseCliOptions(const std::vector<std::string>& args) {
     }
     if (options.files.size() < rule->minFiles || options.files.size() > rule->maxFiles) {
         Usage(kCliWrongFileCount, {rule->name});
+    }
+    if (rule->command == ECliCommand::Report) {
+        if (options.reportKind.empty()) {
+            Usage(kCliReportNeedsKind, {});
+        }
+        if (!IsReportOutput(options.files[1])) {
+            Usage(kCliReportExtension, {options.files[1]});
+        }
     }
     return options;
 }

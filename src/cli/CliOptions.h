@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate };
+enum class ECliCommand { None, Cables, Info, Read, Write, Reset, Export, Import, Validate, Report };
 
 struct SCliOptions {
     static constexpr const char* kDefaultSimulatedModel = "WVD51922";
@@ -19,6 +19,8 @@ struct SCliOptions {
     std::optional<std::string> password;  // --password PIN
     bool yes = false;                     // --yes: answer yes to every question
     bool json = false;                    // --json
+    std::string reportKind;               // report --kind: "handout" or "detailed"
+    std::optional<std::string> language;  // report --language KEY
     std::vector<std::string> files;
 
     bool UsesRadio() const {
@@ -31,5 +33,7 @@ struct SCliOptions {
 SCliOptions ParseCliOptions(const std::vector<std::string>& args);
 // The command's name as typed ("read"), "" for None.
 std::string CommandName(ECliCommand command);
+// Whether path names a file the report command writes: ".htm" or ".pdf".
+bool IsReportOutput(const std::string& path);
 // The help text of a command (the general usage for None).
 std::string CommandHelp(ECliCommand command);

@@ -43,6 +43,8 @@ int CCliProgram::Run(const std::vector<std::string>& args) {
                 return files.Import();
             case ECliCommand::Validate:
                 return files.Validate();
+            case ECliCommand::Report:
+                return files.Report();
             case ECliCommand::None:
                 break;
         }

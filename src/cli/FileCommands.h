@@ -17,8 +17,12 @@ class CFileCommands {
     int Export();
     int Import();
     int Validate();
+    // report: the profile file's report (ReportCommand.cpp) as HTML with its pictures, or PDF.
+    int Report();
 
   private:
+    // Writes the report of document as the file target (".htm" or ".pdf").
+    int WriteReport(CProfileDocument& document, const std::string& target);
     // Reads path once, runs the profile check on what was read and loads it into a new
     // document; null after the messages.
     std::unique_ptr<CProfileDocument> OpenChecked(const std::string& path);

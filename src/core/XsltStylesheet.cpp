@@ -39,19 +39,30 @@ void CollectError(void* context, const char* format, ...) {
     }
 }
 
-// While alive, the engine's messages go to state instead of the error stream.
+// While alive, the engine's messages go to state instead of the error stream; the handlers that
+// were set before come back afterwards.
 class CErrorCapture {
   public:
-    explicit CErrorCapture(SErrorState& state) {
+    explicit CErrorCapture(SErrorState& state)
+        : m_xslt(xsltGenericError),
+          m_xsltContext(xsltGenericErrorContext),
+          m_xml(xmlGenericError),
+          m_xmlContext(xmlGenericErrorContext) {
         xsltSetGenericErrorFunc(&state, &CollectError);
         xmlSetGenericErrorFunc(&state, &CollectError);
     }
     ~CErrorCapture() {
-        xsltSetGenericErrorFunc(nullptr, nullptr);
-        xmlSetGenericErrorFunc(nullptr, nullptr);
+        xsltSetGenericErrorFunc(m_xsltContext, m_xslt);
+        xmlSetGenericErrorFunc(m_xmlContext, m_xml);
     }
     CErrorCapture(const CErrorCapture&) = delete;
     CErrorCapture& operator=(const CErrorCapture&) = delete;
+
+  private:
+    xmlGenericErrorFunc m_xslt;
+    void* m_xsltContext;
+    xmlGenericErrorFunc m_xml;
+    void* m_xmlContext;
 };
 
 std::string Trimmed(std::string text) {
@@ -138,12 +149,19 @@ void CXsltStylesheet::SheetDeleter::operator()(xsltStylesheetPtr sheet) const no
     xsltFreeStylesheet(sheet);
 }
 
-bool CXsltStylesheet::Compile(CXmlDocument styleSheet, CXsltStylesheet& out,
-                              XmlEngineError& error) {
+bool CXsltStylesheet::Compile(CXmlDocument styleSheet, CXsltStylesheet& out, XmlEngineError& error,
+                              const std::string& baseFile) {
     EnsureEngine();
     if (styleSheet.IsNull()) {
         error = EngineError("", "No style sheet");
         return false;
+    }
+    if (!baseFile.empty()) {
+        xmlDocPtr doc = styleSheet.Raw();
+        if (doc->URL != nullptr) {
+            xmlFree(const_cast<xmlChar*>(doc->URL));
+        }
+        doc->URL = xmlStrdup(AsXmlChar(baseFile.c_str()));
     }
     SErrorState state;
     xsltStylesheetPtr sheet = nullptr;

@@ -19,8 +19,10 @@ class CXsltStylesheet {
 
     // Compiles the style sheet document (taken over whatever the outcome). False with the
     // engine's message in error when it is no valid style sheet; out is left unchanged then.
-    // Imports and includes are refused.
-    static bool Compile(CXmlDocument styleSheet, CXsltStylesheet& out, XmlEngineError& error);
+    // Imports and includes are refused. baseFile: the file the sheet stands for, against which
+    // its relative document() addresses resolve ("" for none).
+    static bool Compile(CXmlDocument styleSheet, CXsltStylesheet& out, XmlEngineError& error,
+                        const std::string& baseFile = {});
 
     bool IsNull() const { return !m_sheet; }
 

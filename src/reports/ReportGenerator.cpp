@@ -46,11 +46,13 @@ CXmlDocument ProfileCopy(const std::string& profileText, const char* operation) 
     return copy;
 }
 
-std::string Transform(CXmlDocument styleSheet, const CXmlDocument& profile,
-                      const SReportRequest& request, const char* operation) {
+std::string Transform(CXmlDocument styleSheet, const std::string& sheetName,
+                      const CXmlDocument& profile, const SReportRequest& request,
+                      const char* operation) {
     CXsltStylesheet sheet;
     XmlEngineError error;
-    if (!CXsltStylesheet::Compile(std::move(styleSheet), sheet, error)) {
+    if (!CXsltStylesheet::Compile(std::move(styleSheet), sheet, error,
+                                  ReportFolder(request) + "/" + sheetName)) {
         VELM_RAISE(kMsgFilesNotAvailable, error.Detail(), operation);
     }
     std::string html;
@@ -79,7 +81,9 @@ void ReplaceChannelCodes(CXmlDocument& profile, const std::string& decimalSepara
     }
 }
 
-std::string ModelOf(const std::string& profileText) {
+}  // namespace
+
+std::string ProfileModel(const std::string& profileText) {
     CXmlDocument copy;
     XmlEngineError error;
     if (!CXmlDocument::Parse(WithoutDefaultNamespace(profileText), copy, error)) {
@@ -88,8 +92,6 @@ std::string ModelOf(const std::string& profileText) {
     const CXmlNode factory = copy.SelectSingleNode("/VelmProfile/factory_setting");
     return factory.IsNull() ? std::string() : factory.GetAttribute("model");
 }
-
-}  // namespace
 
 std::optional<std::string> GenSpecReport(const std::string& profileText,
                                          const SReportRequest& request, IMessageSink& sink) {
@@ -103,7 +105,8 @@ std::optional<std::string> GenSpecReport(const std::string& profileText,
         return std::nullopt;
     }
     const CXmlDocument profile = ProfileCopy(profileText, kOperation);
-    std::string html = Transform(std::move(*styleSheet), profile, request, kOperation);
+    std::string html =
+        Transform(std::move(*styleSheet), "Handout.xsl", profile, request, kOperation);
     ReplaceAll(html, kDealerPlaceholder, DealerTable(*request.dealerTexts));
     TranslateMarkers(html, HandoutMarkers(), request.decimalSeparator);
     UnshieldText(html);
@@ -128,7 +131,8 @@ std::optional<std::string> GenOverviewReport(const std::string& profileText,
     if (!CXmlDocument::Parse(edited, styleSheet, error)) {
         VELM_RAISE(kMsgFilesNotAvailable, error.Detail(), kOperation);
     }
-    std::string html = Transform(std::move(styleSheet), profile, request, kOperation);
+    std::string html =
+        Transform(std::move(styleSheet), "Detailed.xsl", profile, request, kOperation);
     ReplaceRowMarkers(html);
     TranslateMarkers(html, GeneralMarkers(), request.decimalSeparator);
     UnshieldText(html);
@@ -154,5 +158,5 @@ std::optional<SReportResult> GenerateReport(const std::string& profileText,
         return std::nullopt;
     }
     return WriteReportFile(ReportFileName(request.kind, request.language), *html, request,
-                           ModelOf(profileText), questions);
+                           ProfileModel(profileText), questions);
 }

@@ -25,6 +25,9 @@ std::optional<SReportResult> GenerateReport(const std::string& profileText,
                                             const SReportRequest& request,
                                             IReportQuestions& questions);
 
+// The `model` attribute of the profile's `factory_setting` ("" when there is none).
+std::string ProfileModel(const std::string& profileText);
+
 // The Customer Handout's HTML text: "Handout.xsl" applied, the dealer table in place of its
 // paragraph, the handout markers translated. Nothing when the dealer texts are missing or the
 // template cannot be loaded (315 told by the loader). Raises CVelmCPSException (315 for a

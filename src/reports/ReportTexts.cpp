@@ -55,8 +55,8 @@ std::string DealerTable(const SDealerTexts& texts) {
         return std::string("<td class=\"ItemVal\" width=\"33%\" align=\"") + align + "\">" +
                ShieldText(DealerCellText(text)) + "</td>";
     };
-    return "<table class=\"std\"><tr>" + cell("left", texts.left) + cell("center", texts.middle) +
-           cell("right", texts.right) + "</tr></table>";
+    return "<table class=\"std\" summary=\"\"><tr>" + cell("left", texts.left) +
+           cell("center", texts.middle) + cell("right", texts.right) + "</tr></table>";
 }
 
 std::string WithoutDefaultNamespace(std::string profileText) {

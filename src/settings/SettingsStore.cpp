@@ -258,6 +258,15 @@ std::string CSettingsStore::GetGUIResourcePath() const {
                     ReadText(*machine, LanguageKey(language, kGuiResource)));
 }
 
+std::string CSettingsStore::GetGUIResourcePathFor(const std::string& language) const {
+    if (!IsKeySafe(language)) {
+        return {};
+    }
+    auto machine = OpenMachine();
+    return JoinPath(ReadText(*machine, QString::fromLatin1(kInstallPath)),
+                    ReadText(*machine, LanguageKey(language, kGuiResource)));
+}
+
 std::string CSettingsStore::GetHelpFilePath(const std::string& language) const {
     if (!IsKeySafe(language)) {
         return {};

@@ -54,6 +54,8 @@ class CSettingsStore {
     // path takes the language from the user's "CurrentLanguage".
     std::string GetGUIResourcePath() const;
     std::string GetHelpFilePath(const std::string& language) const;
+    // As GetGUIResourcePath, for language instead of the user's current one.
+    std::string GetGUIResourcePathFor(const std::string& language) const;
 
   private:
     std::unique_ptr<QSettings> OpenMachine() const;
