@@ -311,6 +311,10 @@ QWidget* ReportWindow(SContext& context, const char* model, EReportKind kind) {
     }
     auto* window = new CReportDlg(*report, context.questions);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The report went into the build's installation, which the tests copy: it goes with the
+    // window.
+    QObject::connect(window, &QObject::destroyed,
+                     [path = QString::fromStdString(report->path)] { QFile::remove(path); });
     window->resize(860, 900);
     window->show();
     return window;
