@@ -445,3 +445,21 @@ TEST_F(ReportWindow, PrintPreviewShowsTheReportWithItsMargins) {
     EXPECT_NEAR(previewed.top(), CReportPageMargins::kTopBottom, 1e-3);
     EXPECT_TRUE(window->isVisible());
 }
+
+TEST_F(ReportWindow, AReportInFrenchShowsFrenchTextsAndTheDecimalComma) {
+    m_settings.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
+    m_settings.SetUser("CurrentLanguage", "CaFrench");
+    for (const char* value : {"DealerInfoLeft", "DealerInfoMiddle", "DealerInfoRight"}) {
+        m_settings.SetUser(std::string("Language/CaFrench/") + value, QStringList{"Détaillant"});
+    }
+    const SReportResult report = MakeReport("WVD51922", EReportKind::DetailedReport);
+    EXPECT_EQ(fs::path(report.path).filename().string(), "Rapport détaillé.htm");
+    auto window = OpenWindow(report);
+    EXPECT_TRUE(m_questions.messages.empty());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Rapports");
+    EXPECT_EQ(window->Button(kCtlSaveAs).text().toStdString(), "Enregistrer sous");
+    const QString shown = window->Browser().toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Rapport détaillé")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("151,82")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("151.82")));
+}
