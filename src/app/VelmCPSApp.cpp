@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/DialogQuestions.h"
+#include "app/QtTranslations.h"
 #include "app/QuestionsSink.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/docs/ProfileFrameView.h"
@@ -37,6 +38,8 @@ bool CVelmCPSApp::InitInstance() {
     if (!m_installation->Load()) {
         return false;
     }
+    m_qtTexts = std::make_unique<CQtTranslations>();
+    m_qtTexts->Load(m_installation->CurrentLanguage());
     if (m_services.dialogs == nullptr) {
         m_ownDialogs = std::make_unique<CShellDialogs>(*m_installation, *m_questions);
         m_dialogs = m_ownDialogs.get();

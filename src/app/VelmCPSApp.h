@@ -17,6 +17,7 @@
 class CDialogQuestions;
 class CInstallation;
 class CMainFrame;
+class CQtTranslations;
 class CQuestionsSink;
 class CReportCommand;
 class CShellDialogs;
@@ -64,6 +65,7 @@ class CVelmCPSApp : public QObject {
     IUserQuestions* m_questions;
     std::unique_ptr<CQuestionsSink> m_sink;
     std::unique_ptr<CInstallation> m_installation;
+    std::unique_ptr<CQtTranslations> m_qtTexts;
     std::unique_ptr<CShellDialogs> m_ownDialogs;
     IShellDialogs* m_dialogs = nullptr;
     std::unique_ptr<CReportCommand> m_reportCommand;

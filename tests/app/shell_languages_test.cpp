@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QSettings>
 
@@ -105,3 +109,17 @@ INSTANTIATE_TEST_SUITE_P(RegionLanguages, ShellInLanguage,
                          [](const ::testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });
+
+TEST_P(ShellInLanguage, QtsOwnTextsFollowTheLanguageWhereTheSystemHasThem) {
+    const QString yes = QStringLiteral("&Yes");
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QString file = GetParam() == "CaFrench" ? "qtbase_fr.qm" : "qtbase_es.qm";
+    ASSERT_TRUE(Start());
+    const QString shown = QCoreApplication::translate("QPlatformTheme", "&Yes");
+    if (!QFileInfo::exists(QDir(translations).filePath(file))) {
+        GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
+    }
+    EXPECT_NE(shown, yes);
+    m_app.reset();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+}
