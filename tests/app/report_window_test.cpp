@@ -243,7 +243,10 @@ TEST_F(ReportWindow, SaveAsWritesAWebPageWithItsPicturesOrAPdf) {
     for (const std::string& name : HandoutPictures(true)) {
         EXPECT_TRUE(fs::is_regular_file(fs::path(FilePath("handout copy_files")) / name)) << name;
     }
-    EXPECT_EQ(ReadWhole(pdf).substr(0, 5), "%PDF-");
+    const std::string printed = ReadWhole(pdf);
+    EXPECT_EQ(printed.substr(0, 5), "%PDF-");
+    // The pictures are printed too.
+    EXPECT_NE(printed.find("/Subtype /Image"), std::string::npos);
     // The proposed name is the report's, the choices a web page and a PDF.
     ASSERT_FALSE(m_questions.proposedSaveNames.empty());
     EXPECT_EQ(m_questions.proposedSaveNames.front(), "Customer Handout.htm");
