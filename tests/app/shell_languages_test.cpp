@@ -123,3 +123,39 @@ TEST_P(ShellInLanguage, QtsOwnTextsFollowTheLanguageWhereTheSystemHasThem) {
     m_app.reset();
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
 }
+
+// Each sub-menu reaches every item by a letter of its own.
+TEST_P(ShellInLanguage, EveryMenuHasDistinctMnemonics) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Frame().OpenPath(CopyProfile("WVD51922", "lettres.mrs")));
+    ProcessEvents();
+    for (CMenuSet* menus : {&Frame().NoDocumentMenu(), &Frame().DocumentMenu()}) {
+        std::vector<QList<QAction*>> lists;
+        QList<QAction*> top;
+        for (QAction* item : menus->TopItems()) {
+            top.push_back(item);
+            if (item->menu() != nullptr) {
+                lists.push_back(item->menu()->actions());
+                for (QAction* inner : item->menu()->actions()) {
+                    if (inner->menu() != nullptr) {
+                        lists.push_back(inner->menu()->actions());
+                    }
+                }
+            }
+        }
+        lists.push_back(top);
+        for (const QList<QAction*>& list : lists) {
+            std::map<QChar, QString> seen;
+            for (QAction* item : list) {
+                const QString text = item->text().section(QLatin1Char('\t'), 0, 0);
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (item->isSeparator() || at < 0 || at + 1 >= text.size()) {
+                    continue;
+                }
+                const QChar letter = text.at(at + 1).toLower();
+                const auto [place, added] = seen.emplace(letter, text);
+                EXPECT_TRUE(added) << text.toStdString() << " and " << place->second.toStdString();
+            }
+        }
+    }
+}
