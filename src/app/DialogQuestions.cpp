@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -116,9 +117,16 @@ std::optional<std::string> CDialogQuestions::AskSaveFile(const std::string& prop
     const QString folder = name.isAbsolute() ? name.absolutePath() : m_fileFolder;
     CProfileFileDialog dialog(m_parent, QFileDialog::AcceptSave, folder,
                               QString::fromStdString(filters));
-    // A name typed without an extension takes the one of the files asked for.
-    dialog.setDefaultSuffix(filters.find("*.csv") != std::string::npos ? QStringLiteral("csv")
-                                                                       : QStringLiteral("mrs"));
+    // A name typed without an ending takes the ending of the chosen filter ("*.mrs").
+    const auto suffixOf = [](const QString& filter) {
+        const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+        const QRegularExpressionMatch match = pattern.match(filter);
+        return match.hasMatch() ? match.captured(1) : QStringLiteral("mrs");
+    };
+    dialog.setDefaultSuffix(suffixOf(QString::fromStdString(filters)));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog, suffixOf](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (!proposed.empty()) {
         dialog.selectFile(folder.isEmpty() ? name.filePath()
                                            : QDir(folder).filePath(name.fileName()));

@@ -4,9 +4,11 @@
 #include <QTimer>
 
 #include "app/DialogQuestions.h"
+#include "app/QtTranslations.h"
 #include "app/QuestionsSink.h"
 #include "app/ShellDialogsImpl.h"
 #include "app/docs/ProfileFrameView.h"
+#include "app/reports/ReportCommand.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartupSplash.h"
 #include "startup/Installation.h"
@@ -36,6 +38,8 @@ bool CVelmCPSApp::InitInstance() {
     if (!m_installation->Load()) {
         return false;
     }
+    m_qtTexts = std::make_unique<CQtTranslations>();
+    m_qtTexts->Load(m_installation->CurrentLanguage());
     if (m_services.dialogs == nullptr) {
         m_ownDialogs = std::make_unique<CShellDialogs>(*m_installation, *m_questions);
         m_dialogs = m_ownDialogs.get();
@@ -50,6 +54,9 @@ bool CVelmCPSApp::InitInstance() {
     if (m_ownDialogs) {
         m_ownDialogs->SetParent(m_frame.get());
     }
+    m_reportCommand = std::make_unique<CReportCommand>(*m_installation, *m_questions);
+    m_reportCommand->SetParent(m_frame.get());
+    m_frame->SetReportCommand([this](CVelmCPSDoc& document) { m_reportCommand->Run(document); });
     m_frame->StartDevice();
     // No empty profile at start; a profile named on the command line opens before the splash.
     // One that cannot be opened has been told about; the program starts without a document.

@@ -17,7 +17,9 @@
 class CDialogQuestions;
 class CInstallation;
 class CMainFrame;
+class CQtTranslations;
 class CQuestionsSink;
+class CReportCommand;
 class CShellDialogs;
 class IShellDialogs;
 class IUserQuestions;
@@ -47,6 +49,8 @@ class CVelmCPSApp : public QObject {
     // nullptr before start-up created it or when start-up stopped.
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CInstallation& Installation() { return *m_installation; }
+    // The Report command of the profile windows; nullptr before start-up made it.
+    CReportCommand* ReportCommand() const { return m_reportCommand.get(); }
     bool IsMainWindowShown() const { return m_shown; }
 
   signals:
@@ -61,8 +65,10 @@ class CVelmCPSApp : public QObject {
     IUserQuestions* m_questions;
     std::unique_ptr<CQuestionsSink> m_sink;
     std::unique_ptr<CInstallation> m_installation;
+    std::unique_ptr<CQtTranslations> m_qtTexts;
     std::unique_ptr<CShellDialogs> m_ownDialogs;
     IShellDialogs* m_dialogs = nullptr;
+    std::unique_ptr<CReportCommand> m_reportCommand;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_shown = false;
 };

@@ -46,6 +46,12 @@ int LocaleIdOfLanguage(const std::string& language) {
     return entry != nullptr ? entry->localeId : 0;
 }
 
+std::string LocaleNameOfLanguage(const std::string& language) {
+    const LanguageLocale* entry = Find(language);
+    return entry != nullptr ? QLocale(entry->language, entry->territory).name().toStdString()
+                            : std::string();
+}
+
 std::string DecimalSeparatorOrPoint(const std::string& answer) {
     if (answer.empty()) {
         return ".";

@@ -9,6 +9,9 @@
 // the user's default locale.
 int LocaleIdOfLanguage(const std::string& language);
 
+// The name of the language's locale as Qt names locales ("fr_CA"); "" for any other name.
+std::string LocaleNameOfLanguage(const std::string& language);
+
 // The decimal separator of the language's locale; "." when the locale gives none.
 std::string GetDecimalSeparator(const std::string& language);
 

@@ -70,6 +70,7 @@ TEST_F(ShellStartup, UnpreparableSettingsStopWithMessage130) {
 }
 
 TEST_F(ShellStartup, MissingLanguageDataStartsInEnglish) {
+    fs::remove(InstallRoot() / "lang/CaFrench.txt");
     m_settings.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
     m_settings.SetUser("CurrentLanguage", "CaFrench");
     ASSERT_TRUE(Start());

@@ -15,8 +15,11 @@
 
 #include <cstdio>
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/AppIcons.h"
@@ -38,6 +41,8 @@
 #include "app/help/HelpCommand.h"
 #include "app/help/HelpWindow.h"
 #include "app/profile/ProfileWindow.h"
+#include "app/reports/ReportCommand.h"
+#include "app/reports/ReportDlg.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartupSplash.h"
 #include "app/tree/TreeItemValue.h"
@@ -48,6 +53,7 @@
 #include "core/StringTable.h"
 #include "pages/BaseView.h"
 #include "pages/PageRegistry.h"
+#include "settings/SettingsStore.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -337,7 +343,73 @@ std::vector<SScreenshot> PageShots() {
     return shots;
 }
 
-std::vector<SScreenshot> Screenshots() {
+// A report of a model's template in the report window ("report-<kind>-<radio kind>").
+QWidget* ReportWindow(SContext& context, const char* model, EReportKind kind) {
+    CMainFrame* frame = MainWindowWithProfile(context, model, PageKind::kRadioInfo, false);
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    CReportCommand command(context.installation, context.questions);
+    const std::optional<SReportResult> report =
+        command.Make(frame->ActiveWindow()->Document(), kind);
+    frame->ActiveWindow()->Document().Profile().SetModified(false);
+    frame->close();
+    if (!report) {
+        std::fprintf(stderr, "report of %s: not made\n", model);
+        return nullptr;
+    }
+    auto* window = new CReportDlg(*report, context.questions);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    // The report went into the build's installation, which the tests copy: it goes with the
+    // window.
+    QObject::connect(window, &QObject::destroyed,
+                     [path = QString::fromStdString(report->path)] { QFile::remove(path); });
+    window->resize(860, 900);
+    window->show();
+    return window;
+}
+
+// The main window started in a language of the region, on the frequency table page (texts and
+// decimal symbol of the language): an installation of its own starts in that language.
+QWidget* MainWindowInLanguage(SContext& context, const std::string& language) {
+    static CPrintingSink sink;
+    static std::list<std::unique_ptr<CInstallation>> installations;
+    static std::list<std::unique_ptr<SContext>> contexts;
+    CSettingsStore& settings = context.installation.Settings();
+    const std::string before = settings.GetCurrentLanguage();
+    settings.SetCurrentLanguage(language);
+    auto installation = std::make_unique<CInstallation>(sink);
+    const bool loaded = installation->Load();
+    settings.SetCurrentLanguage(before);
+    if (!loaded || installation->CurrentLanguage() != language) {
+        std::fprintf(stderr, "%s: the program did not start in it\n", language.c_str());
+        return nullptr;
+    }
+    installations.push_back(std::move(installation));
+    contexts.push_back(
+        std::make_unique<SContext>(SContext{*installations.back(), context.questions}));
+    return MainWindowWithProfile(*contexts.back(), "WVD51922", PageKind::kFrequencies, false);
+}
+
+// The languages of the region but English, lower case for the shots' names.
+std::vector<SScreenshot> LanguageShots(const CInstallation& installation) {
+    static std::list<std::string> names;
+    std::vector<std::string> languages;
+    installation.Queries().GetSupportLanguages(languages);
+    std::vector<SScreenshot> shots;
+    for (const std::string& language : languages) {
+        if (language == "English") {
+            continue;
+        }
+        names.push_back("main-window-" + QString::fromStdString(language).toLower().toStdString());
+        shots.push_back({names.back().c_str(), [language](SContext& context) -> QWidget* {
+                             return MainWindowInLanguage(context, language);
+                         }});
+    }
+    return shots;
+}
+
+std::vector<SScreenshot> Screenshots(const CInstallation& installation) {
     std::vector<SScreenshot> shots = {
         {"main-window", [](SContext& context) -> QWidget* { return MainWindow(context); }},
         {"main-window-profile",
@@ -369,6 +441,19 @@ std::vector<SScreenshot> Screenshots() {
          }) {
         shots.push_back(std::move(shot));
     }
+    for (const auto& [name, model, kind] :
+         {std::tuple{"report-handout-display", "WVD51922", EReportKind::CustomerHandout},
+          std::tuple{"report-handout-nondisplay", "WTR20822", EReportKind::CustomerHandout},
+          std::tuple{"report-detailed-display", "WVD51922", EReportKind::DetailedReport},
+          std::tuple{"report-detailed-nondisplay", "WTR20822", EReportKind::DetailedReport}}) {
+        shots.push_back({name, [model = model, kind = kind](SContext& context) -> QWidget* {
+                             return ReportWindow(context, model, kind);
+                         }});
+    }
+    // Last: each of them loads its language's texts into the program's one string table.
+    for (SScreenshot& shot : LanguageShots(installation)) {
+        shots.push_back(std::move(shot));
+    }
     return shots;
 }
 
@@ -397,7 +482,7 @@ int main(int argc, char** argv) {
     SContext context{installation, questions};
     QDir().mkpath(folder);
     int failures = 0;
-    for (const SScreenshot& shot : Screenshots()) {
+    for (const SScreenshot& shot : Screenshots(installation)) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(shot.name))) {
             continue;
         }

@@ -14,13 +14,21 @@ foreach(file Region.stv VisibleSetting.stv ButtonList.stv HelpPanMap.stv UpDownG
         message(FATAL_ERROR "not installed: lib/${file}")
     endif()
 endforeach()
+# The language files the machine settings name (GUIResource).
+foreach(file lang/CaFrench.txt lang/LaSpanish.txt)
+    if(NOT EXISTS ${PREFIX}/share/velmcps/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
 set(machine "${PREFIX}/etc/xdg/Trevant/Velm Wend MURS CPS.ini")
 if(NOT EXISTS "${machine}")
     message(FATAL_ERROR "no machine settings: ${machine}")
 endif()
 file(READ "${machine}" content)
 foreach(expected "InstallPath=\"${PREFIX}/share/velmcps\"" "DefaultLanguage=English"
-                 "ShowContextHelp=1" "English\\HelpFileName=")
+                 "ShowContextHelp=1" "English\\HelpFileName="
+                 "CaFrench\\GUIResource=lang/CaFrench.txt"
+                 "LaSpanish\\GUIResource=lang/LaSpanish.txt")
     string(FIND "${content}" "${expected}" at)
     if(at LESS 0)
         message(FATAL_ERROR "machine settings lack ${expected}")

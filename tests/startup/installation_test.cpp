@@ -119,6 +119,7 @@ TEST_F(InstallationTest, UnpreparableUserSettingsStopWithMessage130) {
 }
 
 TEST_F(InstallationTest, MissingLanguageDataFallsBackToEnglish) {
+    Remove("lang/CaFrench.txt");
     m_folders.SetMachine("Language/CaFrench/GUIResource", "lang/CaFrench.txt");
     m_folders.SetUser("CurrentLanguage", "CaFrench");
     ASSERT_TRUE(Load());
