@@ -8,12 +8,23 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "common/ProductData.h"
 
 CReportInstallation::CReportInstallation() : CTempFolder("velm-report") {
     std::filesystem::copy(BuildProductDataPath() + "/Report", ReportFolder(),
                           std::filesystem::copy_options::recursive);
+    // Reports a program run from the build tree left there are not part of the templates.
+    std::vector<std::filesystem::path> made;
+    for (const auto& entry : std::filesystem::directory_iterator(ReportFolder())) {
+        if (entry.path().extension() == ".htm") {
+            made.push_back(entry.path());
+        }
+    }
+    for (const std::filesystem::path& path : made) {
+        std::filesystem::remove(path);
+    }
 }
 
 SReportRequest CReportInstallation::Request(EReportKind kind) const {
