@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 #include "app/profile/HelpPaneHeights.h"
 #include "app/tree/EditFlags.h"
@@ -84,7 +85,6 @@ class CProfileWindow : public QWidget, private ITreeHost {
   private:
     // The tree's side.
     bool CommitPage() override;
-    void UpdateOtherViews(uint32_t hint) override;
     void PostSelectNameField() override;
     void SetEditFlags(const CEditFlags& flags) override;
 
@@ -92,6 +92,22 @@ class CProfileWindow : public QWidget, private ITreeHost {
     // page shown hears the change's hint (a frequency row changed: its page and channels show
     // it anew).
     void OnProfileChanged(uint32_t hint, bool replaced);
+    // A change of any view of the document (not a replacement): the tree follows it; a
+    // channel page whose channel moved or went shows the channel now selected; otherwise the
+    // page hears the hint, unless it made the change itself (then only a changed value).
+    void FollowChange(uint32_t hint);
+    // What the page shown showed before the profile was put back: its item, its help topic
+    // and its focused control; after the reload the same page gets them back.
+    struct SShownPlace {
+        int kind = 0;
+        int index = 0;
+        std::string topic;
+        QString control;
+    };
+    SShownPlace ShownPlace() const;
+    void RestoreShownPlace(const SShownPlace& place, uint32_t hint);
+    // The focus is in another profile window: a page shown here does not take it away.
+    bool FocusIsElsewhere() const;
     void ShowHelpTopic(const std::string& topic);
     void OnPageHint(uint32_t hint);
     void ApplyHelpRows(const CHelpPaneHeights::Rows& rows);
@@ -115,6 +131,10 @@ class CProfileWindow : public QWidget, private ITreeHost {
     uint64_t m_pageGeneration = 0;
     int m_pageKind = 0;
     int m_pageIndex = 0;
+    // The help topic the page shown asked for last.
+    std::string m_shownTopic;
+    // Edits of this window's page under way: the change is the page's own.
+    int m_ownEdits = 0;
     bool m_helpShown = false;
     CHelpPaneHeights m_heights;
     CEditFlags m_flags;
