@@ -56,7 +56,8 @@ class CProfileWindow : public QWidget, private ITreeHost {
     // Whether those commands may run now.
     const CEditFlags& EditFlags() const { return m_flags; }
 
-    // A hint of a view in another window of the same profile.
+    // A hint that comes with no change of the document (the document's changes reach every
+    // window on their own): the channel items follow the profile and the page hears it.
     void ApplyUpdateHint(uint32_t hint);
 
     // The page of a tree item value (kind in the low 16 bits, index in the high 16 bits);
@@ -76,8 +77,8 @@ class CProfileWindow : public QWidget, private ITreeHost {
   signals:
     // The profile was changed in this window.
     void documentModified();
-    // A view of this window changed the profile: the other windows of the document apply the
-    // hint (ApplyUpdateHint).
+    // A page of this window sent a hint to the views (updateViews, renameChannel) beside the
+    // document's own announcement of its change.
     void viewsUpdated(quint32 hint);
     void editFlagsChanged(const CEditFlags& flags);
     void helpPaneShownChanged(bool shown);
