@@ -2,12 +2,15 @@
 // one, and Undo and Redo of those, reach the other's tree and page through the document alone
 // (no window knows of the other); the other window keeps its channel under its new number, or
 // its neighbour when that channel went. After Undo and Redo the help pane shows the topic of the
-// control that had the focus again.
+// control that had the focus again, and a page made anew in one window takes the focus from none.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -138,6 +141,30 @@ TEST_F(WindowHints, TheOtherWindowsPagesHearADeletionInTheirOnUpdate) {
     EXPECT_EQ(m_other->PageKind(), PageKind::kChannels);
     EXPECT_EQ(m_pages.hints, std::vector<uint32_t>{ChannelDeletedHint(1)});
     EXPECT_EQ(OtherTexts(), ChannelTexts());
+}
+
+TEST_F(WindowHints, APageMadeAnewInTheOtherWindowLeavesTheFocusWhereItIs) {
+    OpenBoth();
+    // Both windows in one top-level window, as in the main window's area.
+    QWidget top;
+    auto* layout = new QHBoxLayout(&top);
+    layout->addWidget(m_window.get());
+    layout->addWidget(m_other.get());
+    top.show();
+    top.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+    SelectInOther(PageKind::kChannel, 3);
+    Select(PageKind::kChannel, 1);
+    Tree().setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &Tree());
+    m_questions.yesNo = {true, true};
+    m_window->DeleteChannel();
+    ExpectOtherOn(PageKind::kChannel, 2, "CHAN 4");
+    EXPECT_EQ(QApplication::focusWidget(), &Tree());
+    layout->removeWidget(m_window.get());
+    layout->removeWidget(m_other.get());
+    m_window->setParent(nullptr);
+    m_other->setParent(nullptr);
 }
 
 namespace {
