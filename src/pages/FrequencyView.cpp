@@ -2,13 +2,19 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -50,9 +56,27 @@ constexpr uint32_t kLoadFailed = 262;
 constexpr int kWideOnly = 1;        // bandwidth: 25 kHz only
 constexpr int kCompanderOff = 3;    // compander_lle_mode
 constexpr int kCompanderOffAt = 1;  // its list position
-constexpr int kManyEntries = 14;    // more rows than this narrow the columns
 
 const char* const kFields[] = {"freq", "bandwidth", "power_level", "compander_lle_mode"};
+
+// The widths of columns that need needed[i] each in a table room wide: what is left over goes
+// to them in equal shares (the first ones one more while the remainder lasts); too little room
+// leaves each its need.
+std::vector<int> ShareColumnRoom(std::vector<int> needed, int room) {
+    int used = 0;
+    for (const int width : needed) {
+        used += width;
+    }
+    const int left = room - used;
+    if (needed.empty() || left <= 0) {
+        return needed;
+    }
+    const int count = static_cast<int>(needed.size());
+    for (int i = 0; i < count; ++i) {
+        needed[static_cast<size_t>(i)] += left / count + (i < left % count ? 1 : 0);
+    }
+    return needed;
+}
 
 }  // namespace
 
@@ -143,21 +167,73 @@ void CFrequencyView::LoadData() {
 }
 
 void CFrequencyView::SetUpColumns() {
+    // Every column as wide as its header and the widest text it may show (each row's text and
+    // every entry of its list, so that an edit brings no clipped text either); the room the
+    // table has left is shared among them. The room of the vertical scroll bar is kept, so
+    // that a long list needs no horizontal one. Texts wider than the table (a language's longer
+    // texts) scroll sideways rather than being cut.
     QTableView* table = m_ui->frequencyTable;
-    int unit = (table->viewport()->width() > 0 ? table->viewport()->width() : table->width()) / 3;
-    int reserve = 8;
-    if (m_model->rowCount() > kManyEntries) {
-        unit -= 6;
-        reserve = 0;
-    }
     const bool compander = IsControlShown(1068);
-    table->setColumnWidth(0, 40);
-    table->setColumnWidth(1, compander ? unit - 140 : unit - 90);
-    table->setColumnWidth(2, compander ? unit - 10 : unit + 25);
-    table->setColumnWidth(3, compander ? unit - 10 : unit + 25);
     table->setColumnHidden(4, !compander);
-    if (compander) {
-        table->setColumnWidth(4, unit - reserve - 120);
+    const QFontMetrics cellFont(table->font());
+    const int cellMargin =
+        2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 2;
+    const char* const listOf[] = {nullptr, nullptr, "bandwidth", "power_level",
+                                  "compander_lle_mode"};
+    QHeaderView* header = table->horizontalHeader();
+    const QFontMetrics headerFont(header->font());
+    const int headerMargin =
+        2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    std::vector<int> widths;
+    std::vector<int> wrappedWidths;  // with the header's words on lines of their own
+    for (int column = 0; column < (compander ? 5 : 4); ++column) {
+        int width = 0;
+        QStringList texts;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            texts.push_back(m_model->index(row, column).data().toString());
+        }
+        const SSetting* setting =
+            listOf[column] != nullptr ? BoundSetting(listOf[column]) : nullptr;
+        if (auto* list = setting != nullptr ? qobject_cast<QComboBox*>(Control(setting->control))
+                                            : nullptr) {
+            for (int at = 0; at < list->count(); ++at) {
+                texts.push_back(list->itemText(at));
+            }
+        }
+        for (const QString& text : texts) {
+            width = std::max(width, cellFont.horizontalAdvance(text) + cellMargin);
+        }
+        const QString title = m_model->headerData(column, Qt::Horizontal).toString();
+        int widestWord = 0;
+        for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            widestWord = std::max(widestWord, headerFont.horizontalAdvance(word) + headerMargin);
+        }
+        widths.push_back(std::max(width, header->sectionSizeHint(column)));
+        wrappedWidths.push_back(std::max(width, widestWord));
+    }
+    // The rows the table shows without scrolling; a longer list keeps its scroll bar's room.
+    const int headerHeight =
+        std::max(header->sizeHint().height(), 2 * headerFont.lineSpacing() + headerMargin);
+    const int rowsShown = (table->height() - 2 * table->frameWidth() - headerHeight) /
+                          std::max(1, table->verticalHeader()->defaultSectionSize());
+    int room = table->width() - 2 * table->frameWidth();
+    if (m_model->rowCount() > rowsShown) {
+        room -= table->verticalScrollBar()->sizeHint().width();
+    }
+    // Headers wider than their texts (the frequency's) take two lines when one is too little.
+    int oneLine = 0;
+    for (const int width : widths) {
+        oneLine += width;
+    }
+    const bool wrap = oneLine > room;
+    const Qt::Alignment centred(Qt::AlignCenter);
+    header->setDefaultAlignment(wrap ? centred | Qt::Alignment(Qt::TextWordWrap) : centred);
+    if (wrap) {
+        header->setFixedHeight(2 * headerFont.lineSpacing() + headerMargin);
+    }
+    const std::vector<int> fitted = ShareColumnRoom(wrap ? wrappedWidths : widths, room);
+    for (size_t column = 0; column < fitted.size(); ++column) {
+        table->setColumnWidth(static_cast<int>(column), fitted[column]);
     }
 }
 

@@ -12,6 +12,8 @@ namespace ViewHint {
 inline constexpr int kAdd = 1;
 inline constexpr int kChange = 2;
 inline constexpr int kRename = 3;
+// A channel was deleted; the channels after it moved down one.
+inline constexpr int kDelete = 4;
 }  // namespace ViewHint
 
 constexpr uint32_t MakeHint(int action, int kind, int index = 0) {

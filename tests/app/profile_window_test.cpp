@@ -52,11 +52,8 @@ TEST_F(ProfileWindow, ARebuildFollowsTheProfileAndShowsTheRadioAgain) {
 
 TEST_F(ProfileWindow, ASecondWindowOfTheProfileFollowsAddsDeletesAndRenames) {
     CProfileWindow& window = Open();
+    // Nothing joins the two windows but their document.
     std::unique_ptr<CProfileWindow> second = OpenSecond();
-    QObject::connect(&window, &CProfileWindow::viewsUpdated, second.get(),
-                     [&](quint32 hint) { second->ApplyUpdateHint(hint); });
-    QObject::connect(&window, &CProfileWindow::documentModified, second.get(),
-                     [&] { second->ApplyUpdateHint(0); });
     const auto secondTexts = [&] {
         std::vector<std::string> texts;
         QTreeWidgetItem* node = second->Tree().ChannelsNode();

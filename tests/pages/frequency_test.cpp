@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+
+#include <string_view>
+#include <utility>
 
 #include <libxml/tree.h>
 
@@ -299,21 +304,64 @@ TEST(FrequencyView, ATableCellWritesItsRowWhole) {
     EXPECT_EQ(test.steps.size(), 1u);
 }
 
-TEST(FrequencyView, MoreThan14EntriesNarrowTheColumns) {
-    for (const int extra : {9, 10}) {
-        SCOPED_TRACE(extra);
-        CFrequencyPage test("WVD51922");
+TEST(FrequencyView, EveryHeaderAndEveryTextAColumnMayShowFitsItAtTheFormsSize) {
+    // Both kinds of radio and a list long enough to scroll.
+    for (const auto& [model, extra] :
+         {std::pair{"WVD51922", 0}, std::pair{"WTR20822", 0}, std::pair{"WVD51922", 10}}) {
+        SCOPED_TRACE(std::string(model) + " + " + std::to_string(extra));
+        CFrequencyPage test(model);
         xmlNodePtr table = test.fixture.Document().RootItem().Child("frequencies").Node();
         for (int i = 0; i < extra; ++i) {
             xmlAddChild(table, xmlCopyNode(xmlFirstElementChild(table), 1));
         }
         test.Open();
-        const int rows = 5 + extra;
-        ASSERT_EQ(test.Table()->model()->rowCount(), rows);
-        const int unit = test.Table()->viewport()->width() / 3 - (rows > 14 ? 6 : 0);
-        EXPECT_EQ(test.Table()->columnWidth(0), 40);
-        EXPECT_EQ(test.Table()->columnWidth(1), unit - 140);
-        EXPECT_EQ(test.Table()->columnWidth(2), unit - 10);
-        EXPECT_EQ(test.Table()->columnWidth(4), unit - (rows > 14 ? 0 : 8) - 120);
+        QTableView* list = test.Table();
+        const QAbstractItemModel* rows = list->model();
+        const QFontMetrics font(list->font());
+        // Each text, and every entry of the lists an edit may put in the row, with the margins
+        // of a cell.
+        const auto fits = [&](int column, const QString& text) {
+            EXPECT_GE(list->columnWidth(column), font.horizontalAdvance(text) + 6)
+                << "column " << column << ": " << text.toStdString();
+        };
+        int used = 0;
+        for (int column = 0; column < rows->columnCount(); ++column) {
+            if (list->isColumnHidden(column)) {
+                continue;
+            }
+            used += list->columnWidth(column);
+            // The header on one line, or on as many as its words need and the header holds.
+            QHeaderView* header = list->horizontalHeader();
+            const QString title = rows->headerData(column, Qt::Horizontal).toString();
+            if (list->columnWidth(column) < header->sectionSizeHint(column)) {
+                ASSERT_TRUE(header->defaultAlignment() & Qt::Alignment(Qt::TextWordWrap))
+                    << title.toStdString();
+                const QFontMetrics headerFont(header->font());
+                const QRect lines = headerFont.boundingRect(
+                    QRect(0, 0, list->columnWidth(column) - 8, 1000), Qt::TextWordWrap, title);
+                EXPECT_LE(lines.width(), list->columnWidth(column) - 8) << title.toStdString();
+                EXPECT_LE(lines.height(), header->height()) << title.toStdString();
+            }
+            for (int row = 0; row < rows->rowCount(); ++row) {
+                fits(column, rows->index(row, column).data().toString());
+            }
+        }
+        for (const char* name : {"bandwidthCombo", "powerLevelCombo", "companderCombo"}) {
+            auto* entries = test.page->findChild<QComboBox*>(QString::fromLatin1(name));
+            ASSERT_NE(entries, nullptr) << name;
+            const int column = std::string_view(name) == "bandwidthCombo"    ? 2
+                               : std::string_view(name) == "powerLevelCombo" ? 3
+                                                                             : 4;
+            if (list->isColumnHidden(column)) {
+                continue;
+            }
+            for (int at = 0; at < entries->count(); ++at) {
+                fits(column, entries->itemText(at));
+            }
+        }
+        // The room is used and nothing scrolls sideways; a long list keeps its scroll bar's room.
+        const int room = list->width() - 2 * list->frameWidth() -
+                         (extra > 0 ? list->verticalScrollBar()->sizeHint().width() : 0);
+        EXPECT_EQ(used, room);
     }
 }

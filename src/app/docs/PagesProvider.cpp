@@ -68,6 +68,9 @@ std::unique_ptr<QWidget> CPagesProvider::CreatePage(const CPageRequest& request,
     context->window.updateViews = request.host.updateViews;
     context->window.clearEditFlags = request.host.clearEditFlags;
     context->window.showChannel = request.host.showChannel;
+    if (request.host.edit) {
+        context->edit = request.host.edit;
+    }
     std::unique_ptr<CBaseView> page = ::CreatePage(request.kind, *context, parent);
     if (page == nullptr) {
         return nullptr;

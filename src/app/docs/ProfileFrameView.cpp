@@ -19,7 +19,6 @@ CProfileFrameView::CProfileFrameView(CVelmCPSDoc& document, CInstallation& insta
             &CProfileView::documentModified);
     connect(m_window.get(), &CProfileWindow::editFlagsChanged, this,
             &CProfileView::editFlagsChanged);
-    connect(m_window.get(), &CProfileWindow::viewsUpdated, this, &CProfileView::viewsUpdated);
 }
 
 CProfileFrameView::~CProfileFrameView() {
@@ -56,10 +55,6 @@ void CProfileFrameView::DeleteChannel() {
 
 void CProfileFrameView::RenameChannel() {
     m_window->RenameChannel();
-}
-
-void CProfileFrameView::ApplyUpdateHint(quint32 hint) {
-    m_window->ApplyUpdateHint(hint);
 }
 
 ProfileViewFactory CProfileFrameView::Factory(CInstallation& installation,

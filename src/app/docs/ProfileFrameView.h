@@ -28,7 +28,6 @@ class CProfileFrameView : public CProfileView {
     void AddChannel() override;
     void DeleteChannel() override;
     void RenameChannel() override;
-    void ApplyUpdateHint(quint32 hint) override;
 
     CProfileWindow& Window() { return *m_window; }
 

@@ -1,5 +1,6 @@
 #include "app/docs/ProfileUndoStep.h"
 
+#include "app/tree/TreeItemValue.h"
 #include "core/VelmCPSException.h"
 
 CProfileUndoStep::CProfileUndoStep(CProfileDocument& document, CProfileDocument::SRecordedStep step,
@@ -9,7 +10,8 @@ CProfileUndoStep::CProfileUndoStep(CProfileDocument& document, CProfileDocument:
 }
 
 void CProfileUndoStep::undo() {
-    Put(m_step.before);
+    // Taken back, a deleted channel comes back: the views hear that, not the deletion.
+    Put(m_step.before, UndoHint(m_step.step.hint));
 }
 
 void CProfileUndoStep::redo() {
@@ -17,12 +19,12 @@ void CProfileUndoStep::redo() {
         m_done = false;  // pushed after the change was made
         return;
     }
-    Put(m_step.after);
+    Put(m_step.after, m_step.step.hint);
 }
 
-void CProfileUndoStep::Put(const CProfileDocument::SSnapshot& snapshot) {
+void CProfileUndoStep::Put(const CProfileDocument::SSnapshot& snapshot, uint32_t hint) {
     try {
-        m_document.RestoreSnapshot(snapshot, m_step.step.hint);
+        m_document.RestoreSnapshot(snapshot, hint);
     } catch (const CVelmCPSException& error) {
         if (m_failed) {
             m_failed(error.UserText());

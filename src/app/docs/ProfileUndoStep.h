@@ -5,6 +5,7 @@
 
 #include <QUndoCommand>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,7 +22,7 @@ class CProfileUndoStep : public QUndoCommand {
     void redo() override;
 
   private:
-    void Put(const CProfileDocument::SSnapshot& snapshot);
+    void Put(const CProfileDocument::SSnapshot& snapshot, uint32_t hint);
 
     CProfileDocument& m_document;
     CProfileDocument::SRecordedStep m_step;

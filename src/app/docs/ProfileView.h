@@ -1,8 +1,8 @@
 // What a profile window shows of its document: the base of the view inside a profile window
 // and the factory that makes it. The main window reaches the navigation tree, the page and the
 // help pane only through this class: the commit step, the rebuild after a read, the help pane
-// choice, the tree's Add, Delete and Rename commands with their enablement, and the hints
-// between the windows of one document.
+// choice, and the tree's Add, Delete and Rename commands with their enablement. The windows of
+// one document hear each other's changes from the document alone.
 #pragma once
 
 #include <QWidget>
@@ -34,15 +34,11 @@ class CProfileView : public QWidget {
     virtual void AddChannel() {}
     virtual void DeleteChannel() {}
     virtual void RenameChannel() {}
-    // A hint of a view in another window of the same document.
-    virtual void ApplyUpdateHint(quint32 hint) { static_cast<void>(hint); }
 
   signals:
     // The profile was changed in this view (the caption follows).
     void documentModified();
     void editFlagsChanged();
-    // A view of this window changed the profile: the other windows of the document hear it.
-    void viewsUpdated(quint32 hint);
 };
 
 // Makes the view of a document; the view belongs to parent.

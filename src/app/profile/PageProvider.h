@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "pages/PageContext.h"
+
 class CProfileDocument;
 
 // What a page may ask of the window that shows it. Every member is set by the window.
@@ -32,6 +34,9 @@ struct CPageHost {
     std::function<void(int channel)> renameChannel;
     // The channels overview asks for a channel's page (0-based): the tree selects the channel.
     std::function<void(int channel)> showChannel;
+    // The page's edit transaction (the document's Edit, through the window, so that the window
+    // knows the change as its page's own); empty: the document's Edit.
+    SPageContext::EditFunction edit;
 };
 
 struct CPageRequest {

@@ -1,5 +1,6 @@
 #include "app/profile/ProfileWindow.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QSplitter>
@@ -75,14 +76,83 @@ CProfileWindow::~CProfileWindow() {
 
 void CProfileWindow::OnProfileChanged(uint32_t hint, bool replaced) {
     if (replaced) {
+        const SShownPlace before = ShownPlace();
         // The pages' handles first: a page still in its handler may read the profile.
         m_pages.ProfileReplaced(m_document);
-        m_tree->Reload();
-    } else if (HintAction(hint) == ViewHint::kChange && m_page != nullptr) {
-        // A page value's change (the tree's add and rename hints come their own way).
-        m_pages.UpdatePage(*m_page, hint);
+        m_tree->Reload(hint);
+        RestoreShownPlace(before, hint);
+    } else {
+        FollowChange(hint);
     }
     emit documentModified();
+}
+
+void CProfileWindow::FollowChange(uint32_t hint) {
+    const uint32_t shown = MakeItemValue(m_pageKind, m_pageIndex);
+    const uint32_t selected = m_tree->FollowChange(hint);
+    const bool renumbered =
+        m_pageKind == PageKind::kChannel && ChannelAfterChange(m_pageIndex, hint) != m_pageIndex;
+    if (m_page == nullptr) {
+        return;
+    }
+    if (selected != shown || renumbered) {
+        // The channel shown moved or went: the page of the item now selected.
+        ShowPage(selected);
+    } else if (m_ownEdits == 0 || HintAction(hint) == ViewHint::kChange) {
+        // The page that made the change shows it already; a changed value (a frequency row)
+        // may still concern what it shows.
+        m_pages.UpdatePage(*m_page, hint);
+    }
+}
+
+CProfileWindow::SShownPlace CProfileWindow::ShownPlace() const {
+    SShownPlace place{m_pageKind, m_pageIndex, m_shownTopic, {}};
+    QWidget* focused = QApplication::focusWidget();
+    if (m_page == nullptr || focused == nullptr || !m_page->isAncestorOf(focused)) {
+        return place;
+    }
+    // The named control around the focus (a list's own edit box has no name of its own).
+    for (QWidget* widget = focused; widget != nullptr && widget != m_page;
+         widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+            place.control = widget->objectName();
+            break;
+        }
+    }
+    return place;
+}
+
+void CProfileWindow::RestoreShownPlace(const SShownPlace& place, uint32_t hint) {
+    const bool samePage =
+        place.kind == m_pageKind &&
+        (place.kind != PageKind::kChannel || ChannelAfterChange(place.index, hint) == m_pageIndex);
+    if (!samePage || m_page == nullptr) {
+        return;
+    }
+    // The page was made anew with its help pane blank: the help it showed, and the focus back
+    // on the control that had it (which shows that control's help).
+    if (!place.topic.empty()) {
+        ShowHelpTopic(place.topic);
+    }
+    if (!place.control.isEmpty()) {
+        if (auto* control = m_page->findChild<QWidget*>(place.control)) {
+            control->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+bool CProfileWindow::FocusIsElsewhere() const {
+    // Another profile window (of this document or another) keeps the focus it has.
+    for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (widget == this) {
+            return false;
+        }
+        if (qobject_cast<const CProfileWindow*>(widget) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CProfileWindow::CommitCurrentPage() {
@@ -113,6 +183,7 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
     }
     m_pageKind = kind;
     m_pageIndex = ItemIndex(itemValue);
+    m_shownTopic.clear();
     DropPage();
 
     const uint64_t generation = ++m_pageGeneration;
@@ -127,6 +198,18 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
         }
     };
     request.host.updateViews = [this](uint32_t hint) { OnPageHint(hint); };
+    request.host.edit = [this](const CProfileDocument::SEditStep& step,
+                               const std::function<bool()>& change) {
+        ++m_ownEdits;
+        try {
+            const CProfileDocument::EEditResult result = m_document.Edit(step, change);
+            --m_ownEdits;
+            return result;
+        } catch (...) {
+            --m_ownEdits;
+            throw;
+        }
+    };
     request.host.rebuildChannelIcons = [this] { m_tree->RebuildChannelIcons(); };
     request.host.clearEditFlags = [this, current] {
         if (current()) {
@@ -159,7 +242,9 @@ bool CProfileWindow::ShowPage(uint32_t itemValue) {
     m_page = page.release();
     m_pageLayout->addWidget(m_page);
     m_page->show();
-    m_tree->setFocus();
+    if (!FocusIsElsewhere()) {
+        m_tree->setFocus();
+    }
     return true;
 }
 
@@ -185,13 +270,6 @@ void CProfileWindow::DeleteChannel() {
 
 void CProfileWindow::RenameChannel() {
     m_tree->StartRename();
-}
-
-void CProfileWindow::UpdateOtherViews(uint32_t hint) {
-    if (m_page != nullptr) {
-        m_pages.UpdatePage(*m_page, hint);
-    }
-    emit viewsUpdated(hint);
 }
 
 void CProfileWindow::OnPageHint(uint32_t hint) {
@@ -227,6 +305,7 @@ void CProfileWindow::SetEditFlags(const CEditFlags& flags) {
 }
 
 void CProfileWindow::ShowHelpTopic(const std::string& topic) {
+    m_shownTopic = topic;
     if (!m_helpShown) {
         return;
     }

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
 #include "app/profile/HelpPaneHeights.h"
 #include "app/tree/EditFlags.h"
@@ -55,7 +56,8 @@ class CProfileWindow : public QWidget, private ITreeHost {
     // Whether those commands may run now.
     const CEditFlags& EditFlags() const { return m_flags; }
 
-    // A hint of a view in another window of the same profile.
+    // A hint that comes with no change of the document (the document's changes reach every
+    // window on their own): the channel items follow the profile and the page hears it.
     void ApplyUpdateHint(uint32_t hint);
 
     // The page of a tree item value (kind in the low 16 bits, index in the high 16 bits);
@@ -75,8 +77,8 @@ class CProfileWindow : public QWidget, private ITreeHost {
   signals:
     // The profile was changed in this window.
     void documentModified();
-    // A view of this window changed the profile: the other windows of the document apply the
-    // hint (ApplyUpdateHint).
+    // A page of this window sent a hint to the views (updateViews, renameChannel) beside the
+    // document's own announcement of its change.
     void viewsUpdated(quint32 hint);
     void editFlagsChanged(const CEditFlags& flags);
     void helpPaneShownChanged(bool shown);
@@ -84,7 +86,6 @@ class CProfileWindow : public QWidget, private ITreeHost {
   private:
     // The tree's side.
     bool CommitPage() override;
-    void UpdateOtherViews(uint32_t hint) override;
     void PostSelectNameField() override;
     void SetEditFlags(const CEditFlags& flags) override;
 
@@ -92,6 +93,22 @@ class CProfileWindow : public QWidget, private ITreeHost {
     // page shown hears the change's hint (a frequency row changed: its page and channels show
     // it anew).
     void OnProfileChanged(uint32_t hint, bool replaced);
+    // A change of any view of the document (not a replacement): the tree follows it; a
+    // channel page whose channel moved or went shows the channel now selected; otherwise the
+    // page hears the hint, unless it made the change itself (then only a changed value).
+    void FollowChange(uint32_t hint);
+    // What the page shown showed before the profile was put back: its item, its help topic
+    // and its focused control; after the reload the same page gets them back.
+    struct SShownPlace {
+        int kind = 0;
+        int index = 0;
+        std::string topic;
+        QString control;
+    };
+    SShownPlace ShownPlace() const;
+    void RestoreShownPlace(const SShownPlace& place, uint32_t hint);
+    // The focus is in another profile window: a page shown here does not take it away.
+    bool FocusIsElsewhere() const;
     void ShowHelpTopic(const std::string& topic);
     void OnPageHint(uint32_t hint);
     void ApplyHelpRows(const CHelpPaneHeights::Rows& rows);
@@ -115,6 +132,10 @@ class CProfileWindow : public QWidget, private ITreeHost {
     uint64_t m_pageGeneration = 0;
     int m_pageKind = 0;
     int m_pageIndex = 0;
+    // The help topic the page shown asked for last.
+    std::string m_shownTopic;
+    // Edits of this window's page under way: the change is the page's own.
+    int m_ownEdits = 0;
     bool m_helpShown = false;
     CHelpPaneHeights m_heights;
     CEditFlags m_flags;

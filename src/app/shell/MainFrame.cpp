@@ -339,13 +339,6 @@ CProfileSubWindow* CMainFrame::AddWindow(std::unique_ptr<CVelmCPSDoc> document) 
     CProfileView* view = &window->View();
     connect(view, &CProfileView::documentModified, this, [this] { UpdateCommandStates(); });
     connect(view, &CProfileView::editFlagsChanged, this, [this] { m_actions.UpdateStates(); });
-    connect(view, &CProfileView::viewsUpdated, this, [this, window](quint32 hint) {
-        for (CProfileSubWindow* other : ProfileWindows()) {
-            if (other != window && &other->Document() == &window->Document()) {
-                other->View().ApplyUpdateHint(hint);
-            }
-        }
-    });
     connect(window, &QObject::destroyed, this,
             [this] { QTimer::singleShot(0, this, [this] { UpdateCommandStates(); }); });
     connect(window, &QMdiSubWindow::windowStateChanged, this, [this] { UpdateCommandStates(); });

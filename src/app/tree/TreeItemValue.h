@@ -26,3 +26,34 @@ constexpr uint32_t ChannelRenamedHint(int index) {
     return MakeHint(ViewHint::kRename, PageKind::kChannel, index);
 }
 static_assert(kHintAddChannel == 0x501);
+// The tree deleted channel index; the channels after it moved down one.
+constexpr uint32_t ChannelDeletedHint(int index) {
+    return MakeHint(ViewHint::kDelete, PageKind::kChannel, index);
+}
+// Channel index was put back (a deletion undone); the channels from it on moved up one.
+constexpr uint32_t ChannelInsertedHint(int index) {
+    return MakeHint(ViewHint::kAdd, PageKind::kChannel, index);
+}
+// The hint Undo announces for a step announced with hint: a deletion taken back puts its
+// channel back; every other step's hint stays.
+constexpr uint32_t UndoHint(uint32_t hint) {
+    if (HintKind(hint) == PageKind::kChannel && HintAction(hint) == ViewHint::kDelete) {
+        return ChannelInsertedHint(HintIndex(hint));
+    }
+    return hint;
+}
+// Where channel (0-based) stands after a change announced with hint: one lower after a deletion
+// before it, one higher after an insertion at or before it; -1 when it was the one deleted.
+constexpr int ChannelAfterChange(int channel, uint32_t hint) {
+    if (HintKind(hint) != PageKind::kChannel) {
+        return channel;
+    }
+    const int at = HintIndex(hint);
+    if (HintAction(hint) == ViewHint::kDelete) {
+        return channel == at ? -1 : (channel > at ? channel - 1 : channel);
+    }
+    if (HintAction(hint) == ViewHint::kAdd) {
+        return channel >= at ? channel + 1 : channel;
+    }
+    return channel;
+}

@@ -117,14 +117,14 @@ void CVelmCPSTreeView::Build() {
     }
 }
 
-void CVelmCPSTreeView::Reload() {
+void CVelmCPSTreeView::Reload(uint32_t hint) {
     const uint32_t shown = CurrentValue();
     m_ready = false;
     try {
         QTreeWidgetItem* radio = BuildItems();
-        // The item shown before, if the profile still has it; a channel that went selects
-        // the Channels node.
-        QTreeWidgetItem* select = FindItem(shown);
+        // The item shown before, renumbered as the change moved it, if the profile still has
+        // it; a channel that went selects its neighbour or the Channels node.
+        QTreeWidgetItem* select = FindItem(FollowingValue(shown, hint));
         if (select == nullptr && ItemKind(shown) == PageKind::kChannel) {
             select = m_channelsNode;
         }
@@ -329,14 +329,16 @@ void CVelmCPSTreeView::AddNewItem(uint32_t itemValue) {
         if (added.IsNull()) {
             return;
         }
+        // The window has every tree of the document follow the change; this one too.
         const int n = root.Child("setting").GetAttributeValue("numberChannels").toInt();
-        if (CTreeImageList::ChannelImage(n - 1) >= m_images.Count()) {
-            m_images.Build(DisabledChannels(false));
-            ApplyImages();
+        const uint32_t value = MakeItemValue(PageKind::kChannel, n - 1);
+        if (FindItem(value) == nullptr) {
+            SyncChannels();
         }
-        QTreeWidgetItem* item =
-            AddItem(m_channelsNode, ChannelName(added), MakeItemValue(PageKind::kChannel, n - 1),
-                    CTreeImageList::ChannelImage(n - 1));
+        QTreeWidgetItem* item = FindItem(value);
+        if (item == nullptr) {
+            return;
+        }
         ComputeEditFlags();
         setCurrentItem(item);
         if (currentItem() == item) {
@@ -364,7 +366,8 @@ void CVelmCPSTreeView::DelItem(uint32_t itemValue) {
             return;
         }
         SRuleOutcome outcome;
-        const CProfileDocument::SEditStep step{StepName(kStrStepDeleteChannel, index), 0};
+        const CProfileDocument::SEditStep step{StepName(kStrStepDeleteChannel, index),
+                                               ChannelDeletedHint(index)};
         const auto result = m_document.Edit(step, [&] {
             outcome = CallRuleConfirmed(
                 [&channels, index](int context, int& message, int& style) {
@@ -386,10 +389,8 @@ void CVelmCPSTreeView::DelItem(uint32_t itemValue) {
             }
             return;
         }
-        RefreshTreeNode(m_channelsNode, channels,
-                        root.Child("setting").GetAttributeValue("numberChannels").toInt());
-        m_host.ShowPage(CurrentValue());
-        RebuildChannelIcons();
+        // The window had every tree of the document follow the deletion (FollowChange): the
+        // channels re-labelled, the selected position showing its new channel.
         ComputeEditFlags();
     } catch (CVelmCPSException& error) {
         Show(error);
@@ -441,6 +442,41 @@ void CVelmCPSTreeView::SyncChannels() {
         Show(error);
     }
     RebuildChannelIcons();
+}
+
+uint32_t CVelmCPSTreeView::FollowChange(uint32_t hint) {
+    const uint32_t shown = CurrentValue();
+    SyncChannels();
+    QTreeWidgetItem* select = FindItem(FollowingValue(shown, hint));
+    if (select == nullptr) {
+        select = FindItem(shown) != nullptr ? FindItem(shown) : m_channelsNode;
+    }
+    if (select != nullptr && select != currentItem()) {
+        // Quietly: the window shows the page of the new selection.
+        m_ready = false;
+        setCurrentItem(select);
+        scrollToItem(select);
+        m_ready = true;
+    }
+    return CurrentValue();
+}
+
+uint32_t CVelmCPSTreeView::FollowingValue(uint32_t shown, uint32_t hint) const {
+    if (ItemKind(shown) != PageKind::kChannel) {
+        return shown;
+    }
+    const int channel = ChannelAfterChange(ItemIndex(shown), hint);
+    if (channel >= 0) {
+        return MakeItemValue(PageKind::kChannel, channel);
+    }
+    // The channel shown was deleted: the one now in its place, else the one before it.
+    const int count = m_channelsNode == nullptr ? 0 : m_channelsNode->childCount();
+    const int deleted = HintIndex(hint);
+    if (deleted < count) {
+        return MakeItemValue(PageKind::kChannel, deleted);
+    }
+    return count > 0 ? MakeItemValue(PageKind::kChannel, count - 1)
+                     : MakeItemValue(PageKind::kChannels);
 }
 
 void CVelmCPSTreeView::OnUpdateHint(uint32_t hint) {
@@ -531,8 +567,8 @@ bool CVelmCPSTreeView::Rename(QTreeWidgetItem* item, const QString& text) {
         if (!m_writer->Write(write)) {
             return false;
         }
+        // Every view of the document heard the rename hint with the change.
         item->setText(0, ChannelName(channel));
-        m_host.UpdateOtherViews(ChannelRenamedHint(index));
         return true;
     } catch (CVelmCPSException& error) {
         Show(error);

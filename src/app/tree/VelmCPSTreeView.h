@@ -45,10 +45,11 @@ class CVelmCPSTreeView : public QTreeWidget {
     // Set-up: builds every item from the profile, selects the radio and shows its page, then
     // tells (message 511) when a channel frequency lies outside the valid range.
     void Build();
-    // The profile was put back whole (Undo, Redo, a read): every item again from the profile,
-    // the item shown before selected again and its page made anew; a channel that is gone
-    // selects the Channels node. No message 511 here.
-    void Reload();
+    // The profile was put back whole (Undo, Redo, a read) with hint: every item again from the
+    // profile, the item shown before selected again (a channel renumbered as the hint says) and
+    // its page made anew; a deleted channel selects its neighbour, a channel that is gone
+    // otherwise the Channels node. No message 511 here.
+    void Reload(uint32_t hint = 0);
 
     uint32_t CurrentValue() const;
     // Selects the item of value as a click would (its page shown when the current page lets
@@ -87,6 +88,12 @@ class CVelmCPSTreeView : public QTreeWidget {
     void OnUpdateHint(uint32_t hint);
     // Another window of the profile changed it: the channel items follow the profile again.
     void SyncChannels();
+    // A view of any window of the document changed the profile (hint as announced): the
+    // channel items follow the profile, and the selection stays on the channel it showed
+    // (renumbered) or, when that one was deleted, moves to its neighbour, without showing a
+    // page. The value now selected. The add and delete commands rely on their window calling
+    // this with their change.
+    uint32_t FollowChange(uint32_t hint);
 
     // The Add, Delete and Rename menu with each item greyed as its flag says.
     std::unique_ptr<QMenu> MakeContextMenu();
@@ -109,6 +116,8 @@ class CVelmCPSTreeView : public QTreeWidget {
     // Every item from the profile; the radio item. Raises what the profile raises.
     QTreeWidgetItem* BuildItems();
     QTreeWidgetItem* FindItem(uint32_t value) const;
+    // The value of the item that shows after a change announced with hint what shown showed.
+    uint32_t FollowingValue(uint32_t shown, uint32_t hint) const;
     QTreeWidgetItem* AddItem(QTreeWidgetItem* parent, const QString& text, uint32_t value,
                              int image);
     void SetImage(QTreeWidgetItem* item, int image);
