@@ -141,19 +141,10 @@ constexpr SSetting Labelled(SSetting setting, int label, uint32_t labelText, uin
 // A channel page list whose entries come from the profile.
 constexpr SSetting ChannelSource(int control, int label, uint32_t labelText, const char* attribute,
                                  S source, std::span<const SHideWhen> hidden = {}) {
-    return {"Channel",
-            control,
-            label,
-            labelText,
-            E::Channel,
-            0,
-            attribute,
-            K::List,
-            source,
-            {},
-            EUnlistedValue::First,
-            hidden,
-            0};
+    SSetting setting = Source("Channel", control, E::Channel, 0, attribute, source, hidden);
+    setting.label = label;
+    setting.labelText = labelText;
+    return setting;
 }
 
 constexpr auto Floor = EUnlistedValue::Floor;

@@ -73,6 +73,5 @@ inline constexpr uint32_t kCliHelpDiff = 6120;
 inline constexpr uint32_t kCliDiffTwoFilesNoDevice = 6121;
 inline constexpr uint32_t kCliChannelsExported = 6122;
 inline constexpr uint32_t kCliChannelsImported = 6123;
-inline constexpr uint32_t kCliCsvNotRead = 6124;
 inline constexpr uint32_t kCliChannelsUnchanged = 6125;
 inline constexpr uint32_t kCliCsvStepName = 6126;

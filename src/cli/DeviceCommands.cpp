@@ -222,16 +222,11 @@ int CDeviceCommands::Read() {
             FillPlaceholders(LoadString(kCliTargetNotWritable), {target, error}));
         return CCliError::kExitFailure;
     }
-    m_selector.Select(m_context.options);
-    std::unique_ptr<CTransferFlow> flow = MakeFlow();
-    STransferResult result = flow->Read(nullptr);
-    if (!result.Succeeded() || !result.document) {
-        if (result.outcome == ETransferOutcome::Failed) {
-            ExplainCableTrouble(ETold::ByFlow);
-        }
+    const std::unique_ptr<CProfileDocument> document = ReadRadio();
+    if (!document) {
         return CCliError::kExitFailure;
     }
-    if (!SaveDocument(*result.document, target, m_context.ui)) {
+    if (!SaveDocument(*document, target, m_context.ui)) {
         return CCliError::kExitFailure;
     }
     m_context.ui.ShowMessage(Line(kCliProfileSaved, target));

@@ -2,52 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "cli/CliError.h"
 #include "cli/CliFiles.h"
 #include "cli/CliMessageIds.h"
 #include "core/MessageFormat.h"
-#include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
+#include "exchange/CsvFile.h"
 #include "exchange/ExchangeIds.h"
 #include "exchange/ProfileDiff.h"
-
-namespace {
-
-// A CSV file is a few kilobytes; anything far larger is no channel table.
-constexpr std::uintmax_t kMaxCsvBytes = 4 * kMaxProfileFileBytes;
-
-// The bytes of a regular file of at most kMaxCsvBytes; nothing after telling why.
-std::optional<std::string> ReadCsvFile(const std::string& path, IMessageSink& sink) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    std::string why;
-    if (error) {
-        why = error.message();
-    } else if (!std::filesystem::is_regular_file(status)) {
-        why = std::make_error_code(std::errc::invalid_argument).message();
-    } else if (std::filesystem::file_size(path, error) > kMaxCsvBytes) {
-        why = std::make_error_code(std::errc::file_too_large).message();
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (why.empty() && !in) {
-        why = std::make_error_code(std::errc::permission_denied).message();
-    }
-    if (!why.empty()) {
-        sink.ShowMessage(FormatMessage(kCliCsvNotRead, {path, why}));
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-}  // namespace
 
 CExchangeCommands::CExchangeCommands(SCliContext& context, CInstallation& environment,
                                      CDeviceCommands& device)

@@ -41,6 +41,7 @@ inline constexpr uint32_t kCsvNoRows = 6102;
 inline constexpr uint32_t kCsvFrequencyNotAdded = 6103;  // "%s MHz cannot be added..."
 inline constexpr uint32_t kCsvChannelsDeclined = 6104;
 inline constexpr uint32_t kCsvRowRefusedNoColumn = 6105;  // "Row %s: %s"
+inline constexpr uint32_t kCsvNotRead = 6124;             // "%s cannot be read: %s"
 // The clipboard.
 inline constexpr uint32_t kPasteRefused = 6110;    // "Channel %s (%s): %s"
 inline constexpr uint32_t kPasteNoRoom = 6111;     // "the profile holds no more channels"

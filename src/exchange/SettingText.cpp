@@ -100,15 +100,6 @@ std::string SettingLabel(const SSetting& setting) {
     return label;
 }
 
-std::string MegahertzText(int64_t hertz) {
-    std::string digits = std::to_string(hertz % 1000000);
-    digits.insert(0, 6 - digits.size(), '0');
-    while (digits.size() > 3 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    return std::to_string(hertz / 1000000) + "." + digits;
-}
-
 std::optional<uint32_t> ParseMegahertzText(const std::string& input) {
     const std::string text = Trimmed(input);
     const size_t point = text.find('.');

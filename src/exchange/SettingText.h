@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue/SettingCatalogue.h"
+#include "codeplug/MegahertzText.h"
 #include "model/DataItem.h"
 
 // An attribute's text as stored; nothing when the element lacks it.
@@ -20,8 +21,6 @@ std::optional<int64_t> StoredNumber(const CDataItem& element, const char* attrib
 // name where the catalogue has no label text for it.
 std::string SettingLabel(const SSetting& setting);
 
-// Hertz in megahertz with a point, at least three decimals ("151.880", "151.8125").
-std::string MegahertzText(int64_t hertz);
 // A frequency in megahertz (a point, at most six decimals, blanks around ignored) in hertz.
 std::optional<uint32_t> ParseMegahertzText(const std::string& text);
 

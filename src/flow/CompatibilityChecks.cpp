@@ -8,6 +8,7 @@
 #include "codeplug/ConfigCodec.h"
 #include "codeplug/FrequencyCodec.h"
 #include "codeplug/FrequencyEntryCodec.h"
+#include "codeplug/MegahertzText.h"
 #include "core/MessageFormat.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
@@ -26,16 +27,6 @@ constexpr int kDisplayOnlyButtons[] = {kButtonLowerLeft, kButtonUpperRight, kBut
 
 std::string TextAttribute(const CDataItem& item, const std::string& name) {
     return item.GetAttributeValue(name).toString().toStdString();
-}
-
-// A frequency in Hz as MHz with at least three decimals: 151820000 -> "151.820".
-std::string MegahertzText(uint64_t hz) {
-    std::string fraction = std::to_string(hz % 1000000);
-    fraction.insert(0, 6 - fraction.size(), '0');
-    while (fraction.size() > 3 && fraction.back() == '0') {
-        fraction.pop_back();
-    }
-    return std::to_string(hz / 1000000) + "." + fraction;
 }
 
 // The first row a write sends whose frequency lies outside low..high (inclusive): its index

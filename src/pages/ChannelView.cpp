@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "codeplug/ToneCodeTexts.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
 #include "pages/ChannelPresets.h"
@@ -232,7 +233,7 @@ void CChannelView::FillCodeList(QComboBox* combo, int maxCodes) {
     const QSignalBlocker blocker(combo);
     combo->clear();
     const CDataItem setting = Context().root.Child("setting");
-    const auto customWord = [&setting](int code) -> int64_t {
+    const auto customWord = [&setting](uint32_t code) -> int64_t {
         try {
             return setting.GetAttributeValue("TSQcode" + std::to_string(code)).toLongLong();
         } catch (const CVelmCPSException&) {
@@ -240,8 +241,8 @@ void CChannelView::FillCodeList(QComboBox* combo, int maxCodes) {
         }
     };
     for (int code = 0; code <= maxCodes; ++code) {
-        combo->addItem(
-            QString::fromStdString(ChannelCodeText(code, Context().decimalSeparator, customWord)));
+        combo->addItem(QString::fromStdString(
+            ChannelCodeLabel(static_cast<uint32_t>(code), Context().decimalSeparator, customWord)));
     }
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/MessageIds.h"
-#include "pages/LocalisedNumber.h"
+#include "core/LocalisedNumber.h"
 #include "pages/NumberEdit.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"

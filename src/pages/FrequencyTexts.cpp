@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "core/StringTable.h"
-#include "pages/LocalisedNumber.h"
+#include "core/LocalisedNumber.h"
 
 namespace {
 

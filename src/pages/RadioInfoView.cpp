@@ -1,7 +1,7 @@
 #include "pages/RadioInfoView.h"
 
 #include "core/VelmCPSException.h"
-#include "pages/LocalisedNumber.h"
+#include "core/LocalisedNumber.h"
 #include "pages/PageContext.h"
 #include "pages/PageKinds.h"
 #include "ui_RadioInfoForm.h"

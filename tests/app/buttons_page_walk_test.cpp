@@ -7,9 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -30,10 +28,6 @@
 namespace {
 
 using namespace ButtonsIds;
-
-bool WaitUntil(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 15000);
-}
 
 class ButtonsPageWalk : public CIntegrationFixture,
                         public ::testing::WithParamInterface<const char*> {
@@ -63,13 +57,8 @@ class ButtonsPageWalk : public CIntegrationFixture,
 
 TEST_P(ButtonsPageWalk, EveryControlReachesTheFileAndTheRadio) {
     const std::string model = GetParam();
-    SAppOptions options;
-    options.device.simulatedModel = model;
-    ASSERT_TRUE(Start(options));
+    ASSERT_TRUE(StartOnSimulatedRadio(model));
     CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
-    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
-        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
-    });
     ASSERT_TRUE(OpenCopy(model, "walked.mrs"));
     const std::string path = Document().PathName();
     Select(PageKind::kButtons);

@@ -6,13 +6,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <map>
 
-#include "app/device/TransferProgressDialog.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/docs/VelmCPSDoc.h"
 #include "app/profile/ProfileWindow.h"
@@ -44,9 +41,6 @@ class ChannelWalk : public CIntegrationFixture, public ::testing::WithParamInter
         }
         return values;
     }
-    static bool WaitUntil(const std::function<bool()>& condition) {
-        return QTest::qWaitFor(condition, 15000);
-    }
     // A list position other than the current one, not the other side's frequency entry.
     static int OtherPosition(QComboBox* list, int avoidEntry) {
         for (int step = 1; step < list->count(); ++step) {
@@ -63,13 +57,7 @@ class ChannelWalk : public CIntegrationFixture, public ::testing::WithParamInter
 
 TEST_P(ChannelWalk, EveryShownControlReachesTheFileAndTheRadio) {
     const std::string model = GetParam();
-    SAppOptions options;
-    options.device.simulatedModel = model;
-    ASSERT_TRUE(Start(options));
-    CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
-    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
-        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
-    });
+    ASSERT_TRUE(StartOnSimulatedRadio(model));
     ASSERT_TRUE(OpenCopy(model, "walk.mrs"));
     const std::string path = Document().PathName();
     Activate();

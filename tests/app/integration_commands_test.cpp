@@ -9,9 +9,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include "app/device/TransferProgressDialog.h"
 #include "app/docs/ProfileFrameView.h"
@@ -36,10 +34,6 @@ using IntegrationCommands = CIntegrationFixture;
 
 int ChannelCount(CVelmCPSDoc& document) {
     return std::stoi(CIntegrationFixture::Attribute(document, "setting", "numberChannels"));
-}
-
-bool WaitUntil(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 15000);
 }
 
 }  // namespace
@@ -146,13 +140,8 @@ TEST_F(IntegrationCommands, AddDeleteAndRenameFollowTheTreeSelection) {
 }
 
 TEST_F(IntegrationCommands, WriteTakesThePendingPageEditFirst) {
-    SAppOptions options;
-    options.device.simulatedModel = "WVD51922";
-    ASSERT_TRUE(Start(options));
+    ASSERT_TRUE(StartOnSimulatedRadio("WVD51922"));
     CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
-    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
-        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
-    });
     ASSERT_TRUE(OpenCopy("WVD51922"));
     Select(PageKind::kGeneralSettings);
     auto* powerUp = PageControl<QLineEdit>("powerUpTextEdit");
@@ -190,13 +179,7 @@ TEST_F(IntegrationCommands, WriteTakesThePendingPageEditFirst) {
 }
 
 TEST_F(IntegrationCommands, ReadIntoTheOpenProfileTakesThePendingPageEditFirst) {
-    SAppOptions options;
-    options.device.simulatedModel = "WVD51922";
-    ASSERT_TRUE(Start(options));
-    CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
-    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
-        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
-    });
+    ASSERT_TRUE(StartOnSimulatedRadio("WVD51922"));
     ASSERT_TRUE(OpenCopy("WVD51922"));
     const std::string opened = Attribute(Document(), "setting", "powerupString");
     Select(PageKind::kGeneralSettings);

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "common/gui/WidgetApplication.h"
-#include "pages/LocalisedNumber.h"
+#include "core/LocalisedNumber.h"
 #include "pages/NumberEdit.h"
 
 TEST(LocalisedNumber, PointBecomesTheLanguageSymbolAndBack) {

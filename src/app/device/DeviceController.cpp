@@ -20,11 +20,11 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ProfileDiff.h"
 #include "flow/BackupStore.h"
 #include "flow/FleetProgrammer.h"
 #include "flow/MessageTap.h"
 #include "flow/SafetyMessageIds.h"
-#include "exchange/ProfileDiff.h"
 #include "flow/TransferFlow.h"
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
@@ -243,18 +243,22 @@ void CDeviceController::Read() {
     });
 }
 
-void CDeviceController::Write() {
+void CDeviceController::OperateOnProfile(
+    const std::function<void(CProfileDocument& document)>& operation) {
     CProfileDocument* document = m_state->documents.ActiveProfile();
     if (document == nullptr) {
         return;
     }
-    Operate([this, document] {
-        SState& s = *m_state;
-        if (!s.documents.CommitActivePage()) {
-            return;
+    Operate([this, document, &operation] {
+        if (m_state->documents.CommitActivePage()) {
+            operation(*document);
         }
-        s.flow->Write(*document, WriteOptions());
     });
+}
+
+void CDeviceController::Write() {
+    OperateOnProfile(
+        [this](CProfileDocument& document) { m_state->flow->Write(document, WriteOptions()); });
 }
 
 SWriteOptions CDeviceController::WriteOptions() const {
@@ -358,31 +362,24 @@ void CDeviceController::Fleet() {
 }
 
 void CDeviceController::CompareWithRadio() {
-    CProfileDocument* document = m_state->documents.ActiveProfile();
-    if (document == nullptr) {
-        return;
-    }
-    Operate([this, document] {
+    OperateOnProfile([this](CProfileDocument& document) {
         SState& s = *m_state;
-        if (!s.documents.CommitActivePage()) {
-            return;
-        }
         STransferResult result = s.flow->Read(nullptr);
         if (!result.Succeeded() || !result.document) {
             return;
         }
         std::vector<std::string> lines;
         for (const SProfileDifference& difference :
-             CompareProfiles(result.document->RootItem(), document->RootItem())) {
+             CompareProfiles(result.document->RootItem(), document.RootItem())) {
             lines.push_back(DifferenceLine(difference));
         }
         if (lines.empty()) {
             lines.push_back(LoadString(kStrNoDifferences));
         }
         const std::string name =
-            document->PathName().empty()
+            document.PathName().empty()
                 ? LoadString(kStrOpenProfile)
-                : std::filesystem::path(document->PathName()).filename().string();
+                : std::filesystem::path(document.PathName()).filename().string();
         s.questions.ShowList(FormatMessage(kStrRadioDifferencesTitle, {name}), lines);
     });
 }

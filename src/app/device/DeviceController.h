@@ -13,6 +13,7 @@
 #include <string>
 
 class CInstallation;
+class CProfileDocument;
 class CSimulatedCableDriver;
 class CTransferProgressDialog;
 class ICableDriver;
@@ -84,6 +85,9 @@ class CDeviceController : public QObject {
     void OnCableReport(bool available, quint32 cableCount, bool operationRunning);
     // Runs one device operation; false when none may start now.
     bool Operate(const std::function<void()>& operation);
+    // Runs one device operation on the active profile, after the page committed what it still
+    // holds; nothing without a profile or when the page keeps its text.
+    void OperateOnProfile(const std::function<void(CProfileDocument& document)>& operation);
     void EmitIfChanged();
     // Backup and verify as the user's settings say.
     struct SWriteOptions WriteOptions() const;

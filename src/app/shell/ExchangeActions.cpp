@@ -3,10 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "app/AppStringIds.h"
 #include "app/QuestionsSink.h"
 #include "app/UserQuestions.h"
@@ -16,46 +12,21 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/MainFrame.h"
 #include "core/MessageFormat.h"
-#include "core/ProductConstants.h"
 #include "core/StringTable.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
+#include "exchange/CsvFile.h"
 #include "exchange/ExchangeIds.h"
 #include "exchange/ProfileDiff.h"
 #include "startup/Installation.h"
 
 namespace {
 
-// A CSV file is a few kilobytes; anything far larger is no channel table.
-constexpr std::uintmax_t kMaxCsvBytes = 4 * kMaxProfileFileBytes;
-constexpr uint32_t kCsvNotRead = 6124;  // "%s cannot be read: %s"
-
 CProfileDocument* ActiveProfileCommitted(CMainFrame& frame) {
     if (frame.ActiveWindow() == nullptr || !frame.CommitActivePage()) {
         return nullptr;
     }
     return frame.ActiveProfile();
-}
-
-std::optional<std::string> ReadCsv(const std::string& path, IUserQuestions& questions) {
-    std::error_code error;
-    std::string why;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        why = (error ? error : std::make_error_code(std::errc::invalid_argument)).message();
-    } else if (std::filesystem::file_size(path, error) > kMaxCsvBytes) {
-        why = std::make_error_code(std::errc::file_too_large).message();
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (why.empty() && !in) {
-        why = std::make_error_code(std::errc::permission_denied).message();
-    }
-    if (!why.empty()) {
-        questions.ShowMessage(FormatMessage(kCsvNotRead, {path, why}));
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 }  // namespace
@@ -155,7 +126,8 @@ void ImportChannels(CMainFrame& frame) {
     if (!path) {
         return;
     }
-    const std::optional<std::string> csv = ReadCsv(*path, questions);
+    CQuestionsSink sink(questions);
+    const std::optional<std::string> csv = ReadCsvFile(*path, sink);
     if (!csv) {
         return;
     }

@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QInputDevice>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include "app/device/DeviceController.h"
+#include "app/device/TransferProgressDialog.h"
 #include "app/docs/ProfileFrameView.h"
 #include "app/docs/ProfileSubWindow.h"
 #include "app/docs/VelmCPSDoc.h"
@@ -17,6 +21,23 @@ CIntegrationFixture::CIntegrationFixture() {
     // Qt's input devices outlive the application object when asked for first.
     static_cast<void>(QInputDevice::devices());
     m_settings.SetMachine("Language/English/HelpFileName", "help/English");
+}
+
+bool CIntegrationFixture::StartOnSimulatedRadio(const std::string& model) {
+    SAppOptions options;
+    options.device.simulatedModel = model;
+    if (!Start(options)) {
+        return false;
+    }
+    CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
+    QObject::connect(&progress, &CTransferProgressDialog::WaitingForOk, &progress, [&progress] {
+        QTimer::singleShot(0, progress.OkButton(), &QPushButton::click);
+    });
+    return true;
+}
+
+bool CIntegrationFixture::WaitUntil(const std::function<bool()>& condition) {
+    return QTest::qWaitFor(condition, 15000);
 }
 
 bool CIntegrationFixture::OpenCopy(const std::string& model, const std::string& name) {

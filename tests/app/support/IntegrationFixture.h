@@ -5,6 +5,7 @@
 
 #include <QTreeWidgetItem>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class CIntegrationFixture : public CShellFixture {
   protected:
     CIntegrationFixture();
 
+    // Starts the program on the simulated radio of model, its progress window confirming each
+    // finished transfer as a person clicking OK would; false when it did not start.
+    bool StartOnSimulatedRadio(const std::string& model);
+    // Processes events until condition holds, for at most 15 seconds; false when it never did.
+    static bool WaitUntil(const std::function<bool()>& condition);
     // Opens a copy of model's template through File Open; false when no window opened.
     bool OpenCopy(const std::string& model, const std::string& name = "profile.mrs");
     // Shows the main window and makes it the active window, so that focus moves.

@@ -1,5 +1,5 @@
-// Numbers with a fraction as the pages show them: formatted with a point, the point then
-// replaced by the decimal symbol of the user-interface language; and such text read back.
+// Numbers with a fraction as the pages and reports show them: formatted with a point, the point
+// then replaced by the decimal symbol of the user-interface language; and such text read back.
 #pragma once
 
 #include <string>

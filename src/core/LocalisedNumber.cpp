@@ -1,4 +1,4 @@
-#include "pages/LocalisedNumber.h"
+#include "core/LocalisedNumber.h"
 
 #include <cstdio>
 
