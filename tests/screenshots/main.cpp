@@ -225,8 +225,7 @@ QWidget* Fleet(SContext&) {
         {"2027-01-02T20:16:31Z", "485VWC3704", "WVD51922", "refused",
          LoadString(kMsgWarning) + ": " + LoadString(kMsgMemoryCorruptedFactoryReset)});
     dialog->Waiting();
-    dialog->show();
-    return dialog;
+    return Shown(dialog);
 }
 
 QWidget* WriteOptions(SContext& context) {
@@ -502,6 +501,8 @@ int main(int argc, char** argv) {
         }
         window->close();
         Settle();
+        // A window that refuses to close (the progress window during a transfer) goes here.
+        delete window.data();
     }
     return failures == 0 ? 0 : 1;
 }
