@@ -95,7 +95,9 @@ TEST(DevicePrewrite, ARadioHoldingWhatTheProfileWasMadeFromIsWrittenWithoutAQues
             ASSERT_TRUE(bench.documents.active->Open(path));
         }
         ASSERT_TRUE(bench.Ready());
+        // An edit saved before the write is still the profile's own change.
         SetTimer(*bench.documents.active, 120);
+        ASSERT_TRUE(bench.documents.active->Save((bench.xdg.Root() / "edited.mrs").string()));
         bench.controller->Write();
         EXPECT_EQ(RadioTimer(*bench.controller), 120);
         // The radio holds the profile now: the next write after another edit asks nothing.
