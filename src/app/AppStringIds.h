@@ -79,3 +79,8 @@ inline constexpr uint32_t kStrChannelsNotExported = 6117;
 inline constexpr uint32_t kStrCompareWithRadio = 6136;
 inline constexpr uint32_t kStrRadioDifferencesTitle = 6137;  // "Differences from the radio to %s"
 inline constexpr uint32_t kStrOpenProfile = 6138;            // "the open profile"
+
+// The comparison before a write (Device > Write and its options).
+inline constexpr uint32_t kStrCompareBeforeWriteOption = 6240;
+inline constexpr uint32_t kStrRadioNotTheBaseline = 6241;
+inline constexpr uint32_t kStrNotWrittenUnread = 6242;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -42,18 +43,11 @@ int Ask(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
     return box.exec();
 }
 
-}  // namespace
-
-void CDialogQuestions::ShowMessage(const std::string& text) {
-    Ask(m_parent, QMessageBox::Information, text, QMessageBox::Ok);
-}
-
-void CDialogQuestions::ShowWarning(const std::string& text) {
-    Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
-}
-
-void CDialogQuestions::ShowList(const std::string& title, const std::vector<std::string>& lines) {
-    QDialog dialog(m_parent);
+// Lines under a title in a read-only box, a question (when there is one) and buttons below;
+// Yes and OK accept, No and closing the window reject.
+int ListDialog(QWidget* parent, const std::string& title, const std::vector<std::string>& lines,
+               const std::string& question, QDialogButtonBox::StandardButtons buttonSet) {
+    QDialog dialog(parent);
     dialog.setWindowTitle(Title());
     auto* layout = new QVBoxLayout(&dialog);
     auto* list = new QPlainTextEdit(&dialog);
@@ -65,12 +59,38 @@ void CDialogQuestions::ShowList(const std::string& title, const std::vector<std:
     }
     list->setPlainText(text);
     layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    if (!question.empty()) {
+        auto* label = new QLabel(QString::fromStdString(question), &dialog);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* buttons = new QDialogButtonBox(buttonSet, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     const QFontMetrics metrics(list->font());
     dialog.resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 24);
-    dialog.exec();
+    return dialog.exec();
+}
+
+}  // namespace
+
+void CDialogQuestions::ShowMessage(const std::string& text) {
+    Ask(m_parent, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void CDialogQuestions::ShowWarning(const std::string& text) {
+    Ask(m_parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void CDialogQuestions::ShowList(const std::string& title, const std::vector<std::string>& lines) {
+    ListDialog(m_parent, title, lines, {}, QDialogButtonBox::Ok);
+}
+
+bool CDialogQuestions::AskList(const std::string& title, const std::vector<std::string>& lines,
+                               const std::string& question) {
+    return ListDialog(m_parent, title, lines, question,
+                      QDialogButtonBox::Yes | QDialogButtonBox::No) == QDialog::Accepted;
 }
 
 bool CDialogQuestions::AskYesNo(const std::string& text) {

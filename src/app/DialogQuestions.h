@@ -21,6 +21,8 @@ class CDialogQuestions : public IUserQuestions {
     bool AskYesNo(const std::string& text) override;
     bool AskConfirm(const std::string& text, int boxStyle) override;
     void ShowList(const std::string& title, const std::vector<std::string>& lines) override;
+    bool AskList(const std::string& title, const std::vector<std::string>& lines,
+                 const std::string& question) override;
     Answer AskYesNoCancel(const std::string& text) override;
     std::optional<std::string> AskOpenFile(const std::string& filters) override;
     std::optional<std::string> AskSaveFile(const std::string& proposed,

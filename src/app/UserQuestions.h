@@ -34,6 +34,15 @@ class IUserQuestions {
         }
         ShowMessage(text);
     }
+    // The same list with a question below it and Yes and No buttons; true for Yes.
+    virtual bool AskList(const std::string& title, const std::vector<std::string>& lines,
+                         const std::string& question) {
+        std::string text = title;
+        for (const std::string& line : lines) {
+            text += "\n" + line;
+        }
+        return AskYesNo(text + "\n\n" + question);
+    }
     // Yes/No/Cancel (the save prompt).
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
     // A file to open; nothing when cancelled. filters as Qt's file dialog takes them.

@@ -65,6 +65,7 @@ bool CProfileDocument::NewFromTemplate(const std::string& templatePath) {
             return false;
         }
         m_profileText = std::move(text);
+        m_baseline.reset();
         m_path.clear();
         m_modified = false;
         return true;
@@ -126,6 +127,7 @@ bool CProfileDocument::OpenChecked(const std::string& path,
 
 void CProfileDocument::TakeOpenedFile(const std::string& path, std::string text) {
     m_profileText = std::move(text);
+    m_baseline = CurrentText();
     m_path = path;
     m_modified = false;
 }
@@ -219,6 +221,7 @@ bool CProfileDocument::SetVirtualCPData(VirtualCP& record) {
             return false;
         }
         m_profileText = std::move(text);
+        m_baseline = CurrentText();
         return true;
     } catch (CVelmCPSException& e) {
         e.Reraise("CProfileDocument::SetVirtualCPData", __LINE__, "Exception Catched");
@@ -231,6 +234,17 @@ bool CProfileDocument::CheckFrequenciesForSave() const {
     }
     SinkOf(m_env).ShowMessage(LoadString(kMsgChannelFrequencyOutOfRange));
     return false;
+}
+
+std::unique_ptr<CRadioDataModel> CProfileDocument::LoadBaseline() const {
+    if (!m_baseline) {
+        return nullptr;
+    }
+    auto model = std::make_unique<CRadioDataModel>(m_env);
+    if (!model->Initialize() || !model->LoadProfile(*m_baseline, false)) {
+        return nullptr;
+    }
+    return model;
 }
 
 CProfileDocument::SSnapshot CProfileDocument::TakeSnapshot() const {

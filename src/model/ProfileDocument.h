@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "codeplug/RadioInfo.h"
@@ -119,6 +120,18 @@ class CProfileDocument : public QObject {
     SListPlace& FrequencyListPlace() { return m_frequencyPlace; }
     void SetModified(bool modified) { m_modified = modified; }
 
+    // What this profile was made from, as the profile text of the model: the file it was
+    // opened from, the radio it was read from, or the profile as it was last written to a
+    // radio. None for a profile new from a template (a file save does not change it: the
+    // edits saved are still the profile's own). The check before a write compares the radio
+    // with it.
+    const std::optional<std::string>& BaselineText() const { return m_baseline; }
+    // The profile as it is now becomes the baseline (after a successful write to a radio).
+    void TakeBaseline() { m_baseline = CurrentText(); }
+    // The baseline loaded into a model of its own (the live profile is not touched); null
+    // when there is none or it does not load. Raises what the loader raised.
+    std::unique_ptr<CRadioDataModel> LoadBaseline() const;
+
   signals:
     // The profile changed: hint says what for the views; replaced: the whole tree was put
     // back (an undo, a redo, a refused change taken back, a read), so no handle into the old
@@ -175,6 +188,7 @@ class CProfileDocument : public QObject {
     StepRecorder m_recorder;
     int m_editDepth = 0;
     std::string m_profileText;
+    std::optional<std::string> m_baseline;
     std::string m_path;
     std::string m_saveError;
     bool m_modified = false;

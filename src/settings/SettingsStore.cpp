@@ -20,6 +20,7 @@ constexpr const char* kShowContextHelp = "ShowContextHelp";
 constexpr const char* kCurrentLanguage = "CurrentLanguage";
 constexpr const char* kBackupBeforeWrite = "BackupBeforeWrite";
 constexpr const char* kVerifyAfterWrite = "VerifyAfterWrite";
+constexpr const char* kCompareBeforeWrite = "CompareBeforeWrite";
 constexpr const char* kGuiResource = "GUIResource";
 constexpr const char* kHelpFileName = "HelpFileName";
 constexpr std::array<const char*, 3> kDealerValues = {"DealerInfoLeft", "DealerInfoMiddle",
@@ -170,6 +171,17 @@ bool CSettingsStore::IsVerifyAfterWrite() const {
 bool CSettingsStore::SetVerifyAfterWrite(bool on) {
     auto user = OpenUser();
     user->setValue(QString::fromLatin1(kVerifyAfterWrite), on ? 1 : 0);
+    return Written(*user);
+}
+
+bool CSettingsStore::IsCompareBeforeWrite() const {
+    int on = 1;
+    return !ReadNumber(*OpenUser(), kCompareBeforeWrite, on) || on != 0;
+}
+
+bool CSettingsStore::SetCompareBeforeWrite(bool on) {
+    auto user = OpenUser();
+    user->setValue(QString::fromLatin1(kCompareBeforeWrite), on ? 1 : 0);
     return Written(*user);
 }
 

@@ -43,6 +43,10 @@ class CSettingsStore {
     bool SetBackupBeforeWrite(bool on);
     bool IsVerifyAfterWrite() const;
     bool SetVerifyAfterWrite(bool on);
+    // The desktop program's check before a write (on unless turned off): the radio read and
+    // compared with what the profile was made from, the person asked when they differ.
+    bool IsCompareBeforeWrite() const;
+    bool SetCompareBeforeWrite(bool on);
 
     // True when the user's settings can be read or created.
     bool EnsureUserKeys();

@@ -23,6 +23,8 @@
 #include "pages/BaseView.h"
 #include "pages/ButtonsViewIds.h"
 #include "pages/ValueWriter.h"
+#include "settings/SettingsStore.h"
+#include "startup/Installation.h"
 #include "support/IntegrationFixture.h"
 
 namespace {
@@ -59,6 +61,8 @@ TEST_P(ButtonsPageWalk, EveryControlReachesTheFileAndTheRadio) {
     const std::string model = GetParam();
     ASSERT_TRUE(StartOnSimulatedRadio(model));
     CTransferProgressDialog& progress = Frame().Device().ProgressDialog();
+    // The radio holds no copy of the template: the comparison before the write would ask.
+    Frame().Installation().Settings().SetCompareBeforeWrite(false);
     ASSERT_TRUE(OpenCopy(model, "walked.mrs"));
     const std::string path = Document().PathName();
     Select(PageKind::kButtons);

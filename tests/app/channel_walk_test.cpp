@@ -18,6 +18,8 @@
 #include "catalogue/SettingCatalogue.h"
 #include "pages/ChannelView.h"
 #include "pages/ValueWriter.h"
+#include "settings/SettingsStore.h"
+#include "startup/Installation.h"
 #include "support/IntegrationFixture.h"
 
 namespace {
@@ -58,6 +60,8 @@ class ChannelWalk : public CIntegrationFixture, public ::testing::WithParamInter
 TEST_P(ChannelWalk, EveryShownControlReachesTheFileAndTheRadio) {
     const std::string model = GetParam();
     ASSERT_TRUE(StartOnSimulatedRadio(model));
+    // The radio holds no copy of the template: the comparison before the write would ask.
+    Frame().Installation().Settings().SetCompareBeforeWrite(false);
     ASSERT_TRUE(OpenCopy(model, "walk.mrs"));
     const std::string path = Document().PathName();
     Activate();

@@ -19,6 +19,7 @@
 #include "core/StringTable.h"
 #include "jobs/SharedCableState.h"
 #include "jobs/support/DeviceInstanceProcess.h"
+#include "settings/SettingsStore.h"
 #include "sim/RadioSimulator.h"
 #include "sim/SimulatedCableDriver.h"
 #include "support/DeviceBench.h"
@@ -223,6 +224,8 @@ TEST(DeviceController, WriteCommitsThePageAndHonoursTheFrequencyLimits) {
     // A sound profile is written, with the progress window's text at the end.
     ASSERT_TRUE(SDeviceBench::WaitUntil([&] { return bench.controller->CanOperate(); }));
     bench.documents.commitAccepted = true;
+    // Not a copy of this radio: the comparison before the write would ask first.
+    bench.installation->Settings().SetCompareBeforeWrite(false);
     bench.documents.active = bench.Document(ProfileTemplateText("WVD51922"));
     bench.controller->Write();
     EXPECT_TRUE(bench.questions.messages.empty()) << bench.questions.messages.front();

@@ -53,6 +53,9 @@ TEST(DeviceSafety, WriteKeepsTheRadiosPreviousConfigurationAndRestoreWritesItBac
     const uint8_t before = RadioTimer(*bench.controller);
     ASSERT_NE(before, 120);
 
+    // The profile was made from no copy of this radio: the comparison before the write would
+    // ask (device_prewrite_test), and this test is about the backup.
+    bench.installation->Settings().SetCompareBeforeWrite(false);
     bench.documents.active = bench.Document(ChangedTimerProfile());
     bench.controller->Write();
     EXPECT_EQ(RadioTimer(*bench.controller), 120);
@@ -96,13 +99,17 @@ TEST(DeviceSafety, WriteOptionsAreTheUsersSettings) {
     CSettingsStore& settings = bench.installation->Settings();
     EXPECT_TRUE(settings.IsBackupBeforeWrite());
     EXPECT_FALSE(settings.IsVerifyAfterWrite());
+    EXPECT_TRUE(settings.IsCompareBeforeWrite());
     CWriteOptionsDialog dialog(settings, nullptr);
     EXPECT_TRUE(dialog.BackupBox()->isChecked());
+    EXPECT_TRUE(dialog.CompareBox()->isChecked());
     dialog.BackupBox()->setChecked(false);
     dialog.VerifyBox()->setChecked(true);
+    dialog.CompareBox()->setChecked(false);
     dialog.accept();
     EXPECT_FALSE(settings.IsBackupBeforeWrite());
     EXPECT_TRUE(settings.IsVerifyAfterWrite());
+    EXPECT_FALSE(settings.IsCompareBeforeWrite());
 }
 
 TEST(DeviceSafety, FleetWindowWritesTheRadioOnTheCableOnceUntilItLeaves) {

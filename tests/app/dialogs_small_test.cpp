@@ -6,12 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -230,4 +232,24 @@ TEST_F(SmallDialogs, MessageBoxesLeaveRoomForTheWholeTitle) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + CDialogQuestions::kTitleBarRoom);
+}
+
+TEST_F(SmallDialogs, AListWithAQuestionIsAnsweredByItsButtons) {
+    CDialogQuestions questions;
+    for (const auto& [button, expected] :
+         std::vector<std::pair<QDialogButtonBox::StandardButton, bool>>{
+             {QDialogButtonBox::Yes, true}, {QDialogButtonBox::No, false}}) {
+        QString listed;
+        QString asked;
+        QTimer::singleShot(0, [&, button = button] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            listed = dialog->findChild<QPlainTextEdit*>()->toPlainText();
+            asked = dialog->findChild<QLabel*>()->text();
+            dialog->findChild<QDialogButtonBox*>()->button(button)->click();
+        });
+        EXPECT_EQ(questions.AskList("Differences", {"one -> two"}, "Write anyway?"), expected);
+        EXPECT_EQ(listed.toStdString(), "Differences\n\none -> two");
+        EXPECT_EQ(asked.toStdString(), "Write anyway?");
+    }
 }

@@ -150,8 +150,14 @@ TEST_F(IntegrationCommands, WriteTakesThePendingPageEditFirst) {
     QTest::keyClicks(powerUp, "RADIO");
     ASSERT_NE(Attribute(Document(), "setting", "powerupString"), "RADIO");
 
+    // The radio holds no copy of the template: the comparison before the write lists what
+    // the write changes, the page's edit among it, and the person writes anyway.
+    m_questions.yesNo.push_back(true);
     ASSERT_TRUE(WaitUntil([&] { return IsEnabled(kCmdWrite); }));
     ASSERT_TRUE(Run(kCmdWrite));
+    ASSERT_EQ(m_questions.questions.size(), 1u);
+    EXPECT_NE(m_questions.questions[0].find("RADIO"), std::string::npos)
+        << m_questions.questions[0];
     EXPECT_EQ(progress.TextLine()->text().toStdString(), "Write Successfully!");
     EXPECT_EQ(Attribute(Document(), "setting", "powerupString"), "RADIO");
     EXPECT_TRUE(m_questions.messages.empty()) << m_questions.messages.front();

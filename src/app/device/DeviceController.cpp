@@ -257,8 +257,64 @@ void CDeviceController::OperateOnProfile(
 }
 
 void CDeviceController::Write() {
-    OperateOnProfile(
-        [this](CProfileDocument& document) { m_state->flow->Write(document, WriteOptions()); });
+    OperateOnProfile([this](CProfileDocument& document) {
+        SState& s = *m_state;
+        if (s.installation.Settings().IsCompareBeforeWrite() && !RadioHoldsBaseline(document)) {
+            return;
+        }
+        if (s.flow->Write(document, WriteOptions()).Succeeded()) {
+            // The radio holds this profile now: the next write compares with it.
+            document.TakeBaseline();
+        }
+    });
+}
+
+bool CDeviceController::RadioHoldsBaseline(CProfileDocument& document) {
+    SState& s = *m_state;
+    if (!document.BaselineText()) {
+        return true;  // a new profile: made from no radio
+    }
+    // A profile the write would refuse anyway is refused before the radio is read.
+    if (!s.installation.Checks().CheckWriteFrequencies(document.RootItem())) {
+        return false;
+    }
+    const std::unique_ptr<CRadioDataModel> baseline = document.LoadBaseline();
+    if (!baseline) {
+        return true;
+    }
+    STransferResult radio = s.flow->Read(nullptr);
+    if (!radio.Succeeded() || !radio.document) {
+        if (radio.outcome != ETransferOutcome::Cancelled) {
+            s.questions.ShowMessage(LoadString(kStrNotWrittenUnread));
+        }
+        return false;
+    }
+    if (CompareProfiles(radio.document->RootItem(), baseline->RootItem()).empty()) {
+        return true;
+    }
+    return s.questions.AskList(DifferencesTitle(document),
+                               DifferenceLines(*radio.document, document),
+                               LoadString(kStrRadioNotTheBaseline));
+}
+
+std::vector<std::string> CDeviceController::DifferenceLines(CProfileDocument& radio,
+                                                            CProfileDocument& profile) {
+    std::vector<std::string> lines;
+    for (const SProfileDifference& difference :
+         CompareProfiles(radio.RootItem(), profile.RootItem())) {
+        lines.push_back(DifferenceLine(difference));
+    }
+    if (lines.empty()) {
+        lines.push_back(LoadString(kStrNoDifferences));
+    }
+    return lines;
+}
+
+std::string CDeviceController::DifferencesTitle(const CProfileDocument& profile) {
+    const std::string name = profile.PathName().empty()
+                                 ? LoadString(kStrOpenProfile)
+                                 : std::filesystem::path(profile.PathName()).filename().string();
+    return FormatMessage(kStrRadioDifferencesTitle, {name});
 }
 
 SWriteOptions CDeviceController::WriteOptions() const {
@@ -368,19 +424,8 @@ void CDeviceController::CompareWithRadio() {
         if (!result.Succeeded() || !result.document) {
             return;
         }
-        std::vector<std::string> lines;
-        for (const SProfileDifference& difference :
-             CompareProfiles(result.document->RootItem(), document.RootItem())) {
-            lines.push_back(DifferenceLine(difference));
-        }
-        if (lines.empty()) {
-            lines.push_back(LoadString(kStrNoDifferences));
-        }
-        const std::string name =
-            document.PathName().empty()
-                ? LoadString(kStrOpenProfile)
-                : std::filesystem::path(document.PathName()).filename().string();
-        s.questions.ShowList(FormatMessage(kStrRadioDifferencesTitle, {name}), lines);
+        s.questions.ShowList(DifferencesTitle(document),
+                             DifferenceLines(*result.document, document));
     });
 }
 

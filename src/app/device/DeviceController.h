@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CInstallation;
 class CProfileDocument;
@@ -60,6 +61,9 @@ class CDeviceController : public QObject {
     unsigned CableCount() const;
 
     void Read();
+    // Writes the active profile; first, as the user's settings say, the radio is read and,
+    // when it holds other settings than the profile was made from, the differences are
+    // listed and the person asked whether to write anyway.
     void Write();
     void Reset();
     // The write's safety net: the previous configuration of the radio on the cable chosen
@@ -89,6 +93,14 @@ class CDeviceController : public QObject {
     // holds; nothing without a profile or when the page keeps its text.
     void OperateOnProfile(const std::function<void(CProfileDocument& document)>& operation);
     void EmitIfChanged();
+    // The check before a write: true when the radio holds what document was made from (or
+    // it was made from no radio), or when the person, shown what the write would change,
+    // chose to write anyway. False when the radio could not be read (the person was told).
+    bool RadioHoldsBaseline(CProfileDocument& document);
+    // What a write of profile would change on a radio that holds radio, as lines to list.
+    static std::vector<std::string> DifferenceLines(CProfileDocument& radio,
+                                                    CProfileDocument& profile);
+    static std::string DifferencesTitle(const CProfileDocument& profile);
     // Backup and verify as the user's settings say.
     struct SWriteOptions WriteOptions() const;
 

@@ -1,5 +1,6 @@
 // The desktop program's options of a write: the radio's previous configuration stored before
-// every write, and the radio read back and compared after it. Reads and stores the user's
+// every write, the radio read back and compared after it, and the radio compared with what
+// the profile was made from before it. Reads and stores the user's
 // settings; made by the Device menu's Write Options command.
 #pragma once
 
@@ -16,6 +17,7 @@ class CWriteOptionsDialog : public QDialog {
 
     QCheckBox* BackupBox() const { return m_backup; }
     QCheckBox* VerifyBox() const { return m_verify; }
+    QCheckBox* CompareBox() const { return m_compare; }
 
   public slots:
     void accept() override;
@@ -24,4 +26,5 @@ class CWriteOptionsDialog : public QDialog {
     CSettingsStore& m_settings;
     QCheckBox* m_backup;
     QCheckBox* m_verify;
+    QCheckBox* m_compare;
 };
