@@ -12,6 +12,7 @@
 #include "core/MessageFormat.h"
 #include "core/ProductConstants.h"
 #include "core/StringTable.h"
+#include "exchange/ButtonFeatureNames.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
 #include "exchange/ExchangeIds.h"
@@ -71,8 +72,9 @@ int CExchangeCommands::Diff() {
     if (!after) {
         return kExitTrouble;
     }
-    const std::vector<SProfileDifference> differences =
-        CompareProfiles(before->RootItem(), after->RootItem());
+    const std::vector<SProfileDifference> differences = CompareProfiles(
+        before->RootItem(), after->RootItem(),
+        MakeButtonFeatureName(m_environment.Documents().ButtonList(), m_environment.Queries(), {}));
     if (m_context.options.json) {
         nlohmann::json list = nlohmann::json::array();
         for (const SProfileDifference& difference : differences) {

@@ -20,15 +20,17 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ButtonFeatureNames.h"
+#include "exchange/ProfileDiff.h"
 #include "flow/BackupStore.h"
 #include "flow/FleetProgrammer.h"
 #include "flow/MessageTap.h"
 #include "flow/SafetyMessageIds.h"
-#include "exchange/ProfileDiff.h"
 #include "flow/TransferFlow.h"
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/SharedCableState.h"
+#include "pages/ButtonsView.h"
 #include "settings/SettingsStore.h"
 #include "sim/SimulatedCableDriver.h"
 #include "startup/Installation.h"
@@ -373,7 +375,10 @@ void CDeviceController::CompareWithRadio() {
         }
         std::vector<std::string> lines;
         for (const SProfileDifference& difference :
-             CompareProfiles(result.document->RootItem(), document->RootItem())) {
+             CompareProfiles(result.document->RootItem(), document->RootItem(),
+                             MakeButtonFeatureName(s.installation.Documents().ButtonList(),
+                                                   s.installation.Queries(),
+                                                   &CButtonsView::TranslatedFeatureName))) {
             lines.push_back(DifferenceLine(difference));
         }
         if (lines.empty()) {
