@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -230,4 +232,39 @@ TEST_F(SmallDialogs, MessageBoxesLeaveRoomForTheWholeTitle) {
     QFont bold = QApplication::font();
     bold.setBold(true);
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(title) + CDialogQuestions::kTitleBarRoom);
+}
+
+// A comparison's long lines are shown whole: the list is as wide as its longest line while the
+// screen has room for it, and never wider than the screen.
+TEST_F(SmallDialogs, AListIsAsWideAsItsLongestLineWithinTheScreen) {
+    CDialogQuestions questions;
+    const std::string longLine =
+        "Buttons (preset channel 1): Preset 1 Channel Channel 5 (MURS 5) -> Channel 1 (MURS 1)";
+    for (const size_t repeat : {size_t{1}, size_t{40}}) {
+        std::string line;
+        for (size_t at = 0; at < repeat; ++at) {
+            line += longLine;
+        }
+        bool scrolls = true;
+        int width = 0;
+        int screenWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* list = dialog->findChild<QPlainTextEdit*>();
+            ASSERT_NE(list, nullptr);
+            dialog->show();
+            QApplication::processEvents();
+            scrolls = list->horizontalScrollBar()->maximum() > 0;
+            width = dialog->width();
+            screenWidth = dialog->screen()->availableGeometry().width();
+            dialog->close();
+        });
+        questions.ShowList("Differences from other.mrs", {"General settings: a -> b", line});
+        SCOPED_TRACE(repeat);
+        EXPECT_LE(width, screenWidth);
+        if (repeat == 1) {
+            EXPECT_FALSE(scrolls);
+        }
+    }
 }
