@@ -7,14 +7,20 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QStringList>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/AppTitle.h"
 #include "app/MessageBoxStyle.h"
@@ -68,8 +74,29 @@ int ListDialog(QWidget* parent, const std::string& title, const std::vector<std:
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
+    // As wide as the longest line and as high as the lines, within the screen: a comparison's
+    // lines ("Buttons (preset channel 1): Preset 1 Channel ...") are read without scrolling.
     const QFontMetrics metrics(list->font());
-    dialog.resize(metrics.averageCharWidth() * 90, metrics.lineSpacing() * 24);
+    int widest = 0;
+    for (const QString& line : text.split(u'\n')) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    const int margins = 2 * list->frameWidth() +
+                        2 * static_cast<int>(list->document()->documentMargin()) +
+                        list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                        layout->contentsMargins().left() + layout->contentsMargins().right() + 8;
+    const int rows = static_cast<int>(lines.size()) + 2;
+    int width = std::max(metrics.averageCharWidth() * 90, widest + margins);
+    int height =
+        std::max(metrics.lineSpacing() * 24, metrics.lineSpacing() * rows + margins +
+                                                 buttons->sizeHint().height() + layout->spacing());
+    if (const QScreen* screen =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        width = std::min(width, room.width() * 9 / 10);
+        height = std::min(height, room.height() * 8 / 10);
+    }
+    dialog.resize(width, height);
     return dialog.exec();
 }
 

@@ -7,6 +7,7 @@
 #include "cli/CliMessageIds.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
+#include "exchange/ButtonFeatureNames.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
 #include "exchange/CsvFile.h"
@@ -35,8 +36,9 @@ int CExchangeCommands::Diff() {
     if (!after) {
         return kExitTrouble;
     }
-    const std::vector<SProfileDifference> differences =
-        CompareProfiles(before->RootItem(), after->RootItem());
+    const std::vector<SProfileDifference> differences = CompareProfiles(
+        before->RootItem(), after->RootItem(),
+        MakeButtonFeatureName(m_environment.Documents().ButtonList(), m_environment.Queries(), {}));
     if (m_context.options.json) {
         nlohmann::json list = nlohmann::json::array();
         for (const SProfileDifference& difference : differences) {

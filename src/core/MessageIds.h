@@ -77,6 +77,8 @@ inline constexpr uint32_t kMsgRadioCodeplugIncompatible = 5119;
 inline constexpr uint32_t kMsgRadioModelMismatch = 5120;
 inline constexpr uint32_t kMsgProfileNotCompatible = 5121;
 inline constexpr uint32_t kMsgCodesNotTransferred = 5122;
+// Added to a write refused for another model: which radio and which profile, and what to do.
+inline constexpr uint32_t kMsgOtherModelWhatToDo = 6220;
 inline constexpr uint32_t kMsgHighToLowTierLoss = 5123;
 inline constexpr uint32_t kMsgLowerRadioCodeplug = 5124;
 inline constexpr uint32_t kMsgReadTitle = 5125;

@@ -47,3 +47,6 @@ inline constexpr uint32_t kPasteRefused = 6110;    // "Channel %s (%s): %s"
 inline constexpr uint32_t kPasteNoRoom = 6111;     // "the profile holds no more channels"
 inline constexpr uint32_t kPasteStepName = 6113;   // "Paste Channels"
 inline constexpr uint32_t kImportStepName = 6114;  // "Import Channels"
+// The call tone list of the buttons page.
+inline constexpr uint32_t kCallToneOff = 220;    // "OFF"
+inline constexpr uint32_t kCallToneEntry = 221;  // "Call Tone"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <set>
 #include <string_view>
 
@@ -58,10 +59,31 @@ std::string PresetValueText(const CDataItem& root, const std::string& stored) {
     return ChannelPlace(root, static_cast<int>(index));
 }
 
+// A stored number as it stands, nothing when it is none.
+std::optional<int64_t> StoredNumber(const std::string& stored) {
+    int64_t value = 0;
+    const auto [ptr, error] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
+    if (stored.empty() || error != std::errc() || ptr != stored.data() + stored.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A call tone as the buttons page lists it: "OFF", "Call Tone 2".
+std::string CallToneText(const std::string& stored) {
+    const std::optional<int64_t> tone = StoredNumber(stored);
+    if (!tone || *tone < 0) {
+        return stored;
+    }
+    return *tone == 0 ? LoadString(kCallToneOff)
+                      : LoadString(kCallToneEntry) + " " + std::to_string(*tone);
+}
+
 class CComparison {
   public:
-    CComparison(const CDataItem& before, const CDataItem& after)
-        : m_before(before), m_after(after) {}
+    CComparison(const CDataItem& before, const CDataItem& after,
+                const ButtonFeatureName& featureName)
+        : m_before(before), m_after(after), m_featureName(featureName) {}
 
     std::vector<SProfileDifference> Run() {
         CompareSettings();
@@ -85,6 +107,19 @@ class CComparison {
             }
             if (setting->source == EChoiceSource::Channels) {
                 return PresetValueText(root, *stored);
+            }
+            if (setting->source == EChoiceSource::CallTones) {
+                return CallToneText(*stored);
+            }
+            if (setting->source == EChoiceSource::ButtonFunctions && m_featureName) {
+                const std::optional<int64_t> code = StoredNumber(*stored);
+                if (code && *code >= 0 && *code <= std::numeric_limits<int>::max()) {
+                    if (std::optional<std::string> name =
+                            m_featureName(root, static_cast<int>(*code))) {
+                        return *name;
+                    }
+                }
+                return *stored;
             }
             if (setting->kind == ESettingKind::Text) {
                 return "\"" + *stored + "\"";  // so that an empty text shows
@@ -212,13 +247,15 @@ class CComparison {
 
     CDataItem m_before;
     CDataItem m_after;
+    const ButtonFeatureName& m_featureName;
     std::vector<SProfileDifference> m_differences;
 };
 
 }  // namespace
 
-std::vector<SProfileDifference> CompareProfiles(const CDataItem& before, const CDataItem& after) {
-    return CComparison(before, after).Run();
+std::vector<SProfileDifference> CompareProfiles(const CDataItem& before, const CDataItem& after,
+                                                const ButtonFeatureName& featureName) {
+    return CComparison(before, after, featureName).Run();
 }
 
 std::string DifferenceLine(const SProfileDifference& difference) {

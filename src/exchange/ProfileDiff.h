@@ -5,6 +5,8 @@
 // values; nothing is owned.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,15 @@ struct SProfileDifference {
     std::string after;      // "" when removed
 };
 
-// What differs from before (the first profile's root) to after.
-std::vector<SProfileDifference> CompareProfiles(const CDataItem& before, const CDataItem& after);
+// The name of a button feature code on the radio of the profile root ("Monitor"); nothing
+// when the code has none.
+using ButtonFeatureName =
+    std::function<std::optional<std::string>(const CDataItem& root, int code)>;
+
+// What differs from before (the first profile's root) to after; button features by their
+// names where featureName knows them, by their codes otherwise.
+std::vector<SProfileDifference> CompareProfiles(const CDataItem& before, const CDataItem& after,
+                                                const ButtonFeatureName& featureName = {});
 // One difference as a line: "Channel 3 (CH3 MURS): receive frequency 151.880 MHz -> 154.570 MHz".
 std::string DifferenceLine(const SProfileDifference& difference);
 // "added", "removed" or "changed", for machines.

@@ -240,18 +240,28 @@ bool CCompatibilityChecks::CheckWriteMatch(const CDataItem& profile, const Radio
     const qlonglong profileCodes =
         profile.Child("limit").GetAttributeValue("maxCodes").toLongLong();
 
+    // A profile of another model: the radio's and the profile's model, and the way on.
+    const auto refuse = [&](uint32_t message) {
+        std::string radioModel(radio.modelChars.begin(), radio.modelChars.end());
+        for (const uint8_t number : radio.modelNumbers) {
+            radioModel += std::to_string(number);
+        }
+        m_sink.ShowMessage(
+            radioModel == model
+                ? LoadString(message)
+                : LoadString(message) + "\n" +
+                      FormatMessage(kMsgOtherModelWhatToDo, {radioModel, model, radioModel}));
+        return false;
+    };
     const std::string region = model.size() >= 8 ? model.substr(6, 2) : std::string();
     if (region != RadioRegionCode(radio)) {
-        m_sink.ShowMessage(LoadString(kMsgRadioModelMismatch));
-        return false;
+        return refuse(kMsgRadioModelMismatch);
     }
     if (cloneByte != radio.serial_clone_compatibility) {
-        m_sink.ShowMessage(LoadString(kMsgProfileNotCompatible));
-        return false;
+        return refuse(kMsgProfileNotCompatible);
     }
     if (model.size() < 2 || model[1] != radio.modelChars[1]) {
-        m_sink.ShowMessage(LoadString(kMsgFrequencyNotSupported));
-        return false;
+        return refuse(kMsgFrequencyNotSupported);
     }
     for (uint32_t limit : {kStandardCodeListCodes, kExtendedCodeListCodes}) {
         if (profileCodes > limit && radio.maxCodes == limit &&

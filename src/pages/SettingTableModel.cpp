@@ -73,6 +73,12 @@ QVariant CSettingTableModel::data(const QModelIndex& index, int role) const {
     if (index.isValid() && m_indexHeader != 0 && index.column() == 0) {
         return role == Qt::DisplayRole ? QVariant(QString::number(index.row() + 1)) : QVariant();
     }
+    if (role == Qt::ToolTipRole) {
+        // The whole text of a cell that its column may cut short ("User selectable with low
+        // power as default").
+        const QVariant text = data(index, Qt::DisplayRole);
+        return text.toString().isEmpty() ? QVariant() : text;
+    }
     const SSetting* setting = Column(index.column());
     if (!index.isValid() || setting == nullptr) {
         return {};

@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -251,5 +253,40 @@ TEST_F(SmallDialogs, AListWithAQuestionIsAnsweredByItsButtons) {
         EXPECT_EQ(questions.AskList("Differences", {"one -> two"}, "Write anyway?"), expected);
         EXPECT_EQ(listed.toStdString(), "Differences\n\none -> two");
         EXPECT_EQ(asked.toStdString(), "Write anyway?");
+    }
+}
+
+// A comparison's long lines are shown whole: the list is as wide as its longest line while the
+// screen has room for it, and never wider than the screen.
+TEST_F(SmallDialogs, AListIsAsWideAsItsLongestLineWithinTheScreen) {
+    CDialogQuestions questions;
+    const std::string longLine =
+        "Buttons (preset channel 1): Preset 1 Channel Channel 5 (MURS 5) -> Channel 1 (MURS 1)";
+    for (const size_t repeat : {size_t{1}, size_t{40}}) {
+        std::string line;
+        for (size_t at = 0; at < repeat; ++at) {
+            line += longLine;
+        }
+        bool scrolls = true;
+        int width = 0;
+        int screenWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* list = dialog->findChild<QPlainTextEdit*>();
+            ASSERT_NE(list, nullptr);
+            dialog->show();
+            QApplication::processEvents();
+            scrolls = list->horizontalScrollBar()->maximum() > 0;
+            width = dialog->width();
+            screenWidth = dialog->screen()->availableGeometry().width();
+            dialog->close();
+        });
+        questions.ShowList("Differences from other.mrs", {"General settings: a -> b", line});
+        SCOPED_TRACE(repeat);
+        EXPECT_LE(width, screenWidth);
+        if (repeat == 1) {
+            EXPECT_FALSE(scrolls);
+        }
     }
 }

@@ -63,10 +63,32 @@ TEST_F(ExchangeCommands, CompareWithListsTheDifferences) {
     m_questions.openFiles.push_back(other);
     ASSERT_TRUE(Run(kCmdCompareWith));
     EXPECT_EQ(m_questions.messages.back().rfind("Differences from other.mrs\n", 0), 0U);
-    EXPECT_NE(m_questions.messages.back().find("\nRadio information: model WVD51922 -> WVD51970"),
+    EXPECT_NE(m_questions.messages.back().find("\nRadio information: model WVD51970 -> WVD51922"),
               std::string::npos)
         << m_questions.messages.back();
     EXPECT_EQ(Steps(), 0);
+}
+
+// The list reads from the file to the open profile, as its title says, and names the button
+// features and call tones as the buttons page lists them.
+TEST_F(ExchangeCommands, CompareWithReadsFromTheFileAndNamesButtonFeatures) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    const std::string file = CopyProfile("WVD51922", "template.mrs");
+    CDataItem setting = Document().Profile().RootItem().Child("setting");
+    int messageId = 0, style = 0;
+    ASSERT_EQ(setting.SetAttributeValue("side1_but", 0, messageId, 0, style), 0);
+    ASSERT_EQ(setting.SetAttributeValue("callTone", 2, messageId, 0, style), 0);
+
+    m_questions.openFiles.push_back(file);
+    ASSERT_TRUE(Run(kCmdCompareWith));
+    ASSERT_FALSE(m_questions.messages.empty());
+    const std::string& list = m_questions.messages.back();
+    EXPECT_EQ(list.rfind("Differences from template.mrs\n", 0), 0U) << list;
+    EXPECT_NE(list.find("\nButtons: Side Button 1 (SB1) Monitor -> No Operation"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("\nButtons: Call Tone OFF -> Call Tone 2"), std::string::npos) << list;
 }
 
 TEST_F(ExchangeCommands, ImportChannelsIsOneStepAndABadRowChangesNothing) {

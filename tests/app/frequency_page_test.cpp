@@ -105,3 +105,20 @@ TEST_F(FrequencyPage, ARowChangedByAnotherViewReachesThePage) {
     EXPECT_EQ(Cell(2, 4), "OFF");
     EXPECT_EQ(Page()->SelectedRow(), 2);
 }
+
+// The power level and bandwidth texts are longer than their columns; a cell shows its whole
+// text when the pointer rests on it.
+TEST_F(FrequencyPage, ACellCutShortShowsItsWholeTextOnHover) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(OpenCopy("WVD51922"));
+    Select(PageKind::kFrequencies);
+    auto* table = PageControl<QTableView>("frequencyTable");
+    ASSERT_NE(table, nullptr);
+    for (const int column : {2, 3}) {
+        const QModelIndex cell = table->model()->index(0, column);
+        const QString text = cell.data().toString();
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text) << column;
+    }
+    EXPECT_FALSE(table->model()->index(0, 0).data(Qt::ToolTipRole).isValid());
+}

@@ -113,6 +113,12 @@ TEST(FlowWrite, WriteMatchChecksStopWithTheFirstFailingMessage) {
     const std::string codes =
         "Some profile information is not supported by the host radio and therefore will not be "
         "transferred(TSQ/CSQ Code). ";
+    // A profile of another model: the message goes on with the two models and the way on.
+    const auto otherModel = [](const std::string& message, const std::string& profile) {
+        return message + "\nThis radio is a WVD51922; the profile is made for a " + profile +
+               ". Read this radio into a new profile, or open a profile made for a WVD51922, "
+               "and write that one.";
+    };
     struct Case {
         const char* radio;
         const char* profile;
@@ -123,7 +129,8 @@ TEST(FlowWrite, WriteMatchChecksStopWithTheFirstFailingMessage) {
         {"WVD51922",
          "WVD51922",
          {{"model=\"WVD51922\"", "model=\"WVD51970\""}},
-         "The radio being programmed does not match the model in the current profile."},
+         otherModel("The radio being programmed does not match the model in the current profile.",
+                    "WVD51970")},
         {"WVD51922",
          "WVD51922",
          {{"serial_clone_compatibility=\"1\"", "serial_clone_compatibility=\"2\""}},
@@ -132,7 +139,8 @@ TEST(FlowWrite, WriteMatchChecksStopWithTheFirstFailingMessage) {
         {"WVD51922",
          "WVD51922",
          {{"model=\"WVD51922\"", "model=\"WTD51922\""}},
-         "Invalid frequency: This frequency is not supported by this radio."},
+         otherModel("Invalid frequency: This frequency is not supported by this radio.",
+                    "WTD51922")},
         // A custom tone code for a radio of the standard code list.
         {"WTR41622",
          "WTR41622",
@@ -240,8 +248,8 @@ TEST(FlowWrite, RefusalAndPulledCable) {
 TEST(FlowWrite, ProfileMissingFrequencyRowsNeverReachesTheRadio) {
     SFlowFixture fixture("WVD51922");
     // The profile claims six entries but holds five rows: the sixth would go out empty.
-    const std::string text = Replaced(SFlowFixture::TemplateText("WVD51922"), "max_valid_freqs=\"5\"",
-                                      "max_valid_freqs=\"6\"");
+    const std::string text = Replaced(SFlowFixture::TemplateText("WVD51922"),
+                                      "max_valid_freqs=\"5\"", "max_valid_freqs=\"6\"");
     auto document = fixture.DocumentFromText(text);
     EXPECT_EQ(fixture.flow->Write(*document).outcome, ETransferOutcome::CheckFailed);
     EXPECT_EQ(fixture.ui.messages,

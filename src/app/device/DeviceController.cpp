@@ -20,6 +20,7 @@
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
+#include "exchange/ButtonFeatureNames.h"
 #include "exchange/ProfileDiff.h"
 #include "flow/BackupStore.h"
 #include "flow/FleetProgrammer.h"
@@ -29,6 +30,7 @@
 #include "jobs/CableWatcher.h"
 #include "jobs/DeviceSession.h"
 #include "jobs/SharedCableState.h"
+#include "pages/ButtonsView.h"
 #include "settings/SettingsStore.h"
 #include "sim/SimulatedCableDriver.h"
 #include "startup/Installation.h"
@@ -298,10 +300,13 @@ bool CDeviceController::RadioHoldsBaseline(CProfileDocument& document) {
 }
 
 std::vector<std::string> CDeviceController::DifferenceLines(CProfileDocument& radio,
-                                                            CProfileDocument& profile) {
+                                                            CProfileDocument& profile) const {
+    const CInstallation& installation = m_state->installation;
     std::vector<std::string> lines;
-    for (const SProfileDifference& difference :
-         CompareProfiles(radio.RootItem(), profile.RootItem())) {
+    for (const SProfileDifference& difference : CompareProfiles(
+             radio.RootItem(), profile.RootItem(),
+             MakeButtonFeatureName(installation.Documents().ButtonList(), installation.Queries(),
+                                   &CButtonsView::TranslatedFeatureName))) {
         lines.push_back(DifferenceLine(difference));
     }
     if (lines.empty()) {

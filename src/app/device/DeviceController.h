@@ -98,8 +98,8 @@ class CDeviceController : public QObject {
     // chose to write anyway. False when the radio could not be read (the person was told).
     bool RadioHoldsBaseline(CProfileDocument& document);
     // What a write of profile would change on a radio that holds radio, as lines to list.
-    static std::vector<std::string> DifferenceLines(CProfileDocument& radio,
-                                                    CProfileDocument& profile);
+    std::vector<std::string> DifferenceLines(CProfileDocument& radio,
+                                             CProfileDocument& profile) const;
     static std::string DifferencesTitle(const CProfileDocument& profile);
     // Backup and verify as the user's settings say.
     struct SWriteOptions WriteOptions() const;

@@ -13,11 +13,13 @@
 #include "app/shell/MainFrame.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
+#include "exchange/ButtonFeatureNames.h"
 #include "exchange/ChannelImport.h"
 #include "exchange/ChannelTable.h"
 #include "exchange/CsvFile.h"
 #include "exchange/ExchangeIds.h"
 #include "exchange/ProfileDiff.h"
+#include "pages/ButtonsView.h"
 #include "startup/Installation.h"
 
 namespace {
@@ -82,8 +84,12 @@ void CompareWithFile(CMainFrame& frame) {
     if (!other) {
         return;
     }
-    const std::vector<SProfileDifference> differences =
-        CompareProfiles(profile->RootItem(), other->RootItem());
+    // From the file to the open profile, as the list's title says.
+    const CInstallation& installation = frame.Installation();
+    const std::vector<SProfileDifference> differences = CompareProfiles(
+        other->RootItem(), profile->RootItem(),
+        MakeButtonFeatureName(installation.Documents().ButtonList(), installation.Queries(),
+                              &CButtonsView::TranslatedFeatureName));
     std::vector<std::string> lines;
     for (const SProfileDifference& difference : differences) {
         lines.push_back(DifferenceLine(difference));
