@@ -32,22 +32,13 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(path.string());
 }
 
+// The languages besides English.
 std::vector<std::string> SupportedLanguages() {
-    const std::string region = ReadWhole(fs::path(ProductDataDir()) / "lib/Region.stv");
-    static const std::regex language("<language\\s+name=\"([^\"]+)\"");
-    std::vector<std::string> names;
-    for (auto it = std::sregex_iterator(region.begin(), region.end(), language);
-         it != std::sregex_iterator(); ++it) {
-        if ((*it)[1].str() != "English") {
-            names.push_back((*it)[1].str());
-        }
-    }
+    std::vector<std::string> names = RegionLanguages();
+    std::erase(names, "English");
     return names;
 }
 

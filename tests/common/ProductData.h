@@ -4,6 +4,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 std::string ProductDataDir();
 std::string BuildProductDataPath();
+// The whole bytes of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+// The language names of the region setting document's SupportLanguages list, English included.
+std::vector<std::string> RegionLanguages();

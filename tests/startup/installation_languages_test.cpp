@@ -28,22 +28,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The language names of the region setting document's SupportLanguages list.
-std::vector<std::string> SupportedLanguages() {
-    const std::string region = ReadWhole(fs::path(ProductDataDir()) / "lib/Region.stv");
-    static const std::regex language("<language\\s+name=\"([^\"]+)\"");
-    std::vector<std::string> names;
-    for (auto it = std::sregex_iterator(region.begin(), region.end(), language);
-         it != std::sregex_iterator(); ++it) {
-        names.push_back((*it)[1].str());
-    }
-    return names;
+    return ReadWholeFile(path.string());
 }
 
 // The decimal symbol a dealer of each language expects.
@@ -124,8 +109,7 @@ TEST_P(StartInLanguage, MissingLanguageFileGivesMessage325AndEnglish) {
     EXPECT_EQ(LoadString(kMsgFilesNotAvailable), CStringTable::EnglishTable()[315]);
 }
 
-INSTANTIATE_TEST_SUITE_P(RegionLanguages, StartInLanguage,
-                         ::testing::ValuesIn(SupportedLanguages()),
+INSTANTIATE_TEST_SUITE_P(RegionLanguages, StartInLanguage, ::testing::ValuesIn(RegionLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });
