@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
@@ -201,6 +202,27 @@ std::optional<size_t> CDialogQuestions::AskChoice(const std::string& text,
     }
     const qsizetype at = list.indexOf(chosen);
     return at < 0 ? std::nullopt : std::optional<size_t>(static_cast<size_t>(at));
+}
+
+std::optional<size_t> CDialogQuestions::AskChoiceButtons(const std::string& text,
+                                                         const std::vector<std::string>& items) {
+    if (items.empty()) {
+        return std::nullopt;
+    }
+    QMessageBox box(QMessageBox::Question, Title(), QString::fromStdString(text),
+                    QMessageBox::NoButton, m_parent);
+    std::vector<QPushButton*> buttons;
+    for (const std::string& item : items) {
+        buttons.push_back(box.addButton(QString::fromStdString(item), QMessageBox::AcceptRole));
+    }
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(buttons.front());
+    box.exec();
+    const auto at = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    if (at == buttons.end()) {
+        return std::nullopt;
+    }
+    return static_cast<size_t>(at - buttons.begin());
 }
 
 bool CDialogQuestions::AskPassword(std::string& entered) {

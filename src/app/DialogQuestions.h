@@ -30,6 +30,8 @@ class CDialogQuestions : public IUserQuestions {
     bool AskPassword(std::string& entered) override;
     std::optional<size_t> AskChoice(const std::string& text,
                                     const std::vector<std::string>& items) override;
+    std::optional<size_t> AskChoiceButtons(const std::string& text,
+                                           const std::vector<std::string>& items) override;
     void SetFileFolder(const std::string& folder) override;
     const QString& FileFolder() const { return m_fileFolder; }
 

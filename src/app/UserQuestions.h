@@ -59,6 +59,12 @@ class IUserQuestions {
         static_cast<void>(items);
         return std::nullopt;
     }
+    // One of a few ways to go on, each a button named by its item, and Cancel; nothing when
+    // cancelled. A list choice where no buttons can be shown.
+    virtual std::optional<size_t> AskChoiceButtons(const std::string& text,
+                                                   const std::vector<std::string>& items) {
+        return AskChoice(text, items);
+    }
     // The folder of the profile last opened or saved: where the file dialogs start (and a
     // new profile's Save As proposes its name).
     virtual void SetFileFolder(const std::string& /*folder*/) {}

@@ -9,14 +9,18 @@
 
 class CMessageTap : public ITransferUi {
   public:
-    explicit CMessageTap(ITransferUi& inner) : m_inner(inner) {}
+    // showMessages false: messages are only kept (a window's log shows them), never shown.
+    explicit CMessageTap(ITransferUi& inner, bool showMessages = true)
+        : m_inner(inner), m_showMessages(showMessages) {}
 
     // The last message since the last call, "" when none; forgets it.
     std::string TakeLast() { return std::exchange(m_last, std::string()); }
 
     void ShowMessage(const std::string& text) override {
         m_last = text;
-        m_inner.ShowMessage(text);
+        if (m_showMessages) {
+            m_inner.ShowMessage(text);
+        }
     }
     bool AskYesNo(const std::string& question) override { return m_inner.AskYesNo(question); }
     bool AskPassword(std::string& entered) override { return m_inner.AskPassword(entered); }
@@ -34,5 +38,6 @@ class CMessageTap : public ITransferUi {
 
   private:
     ITransferUi& m_inner;
+    bool m_showMessages;
     std::string m_last;
 };

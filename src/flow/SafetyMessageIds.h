@@ -41,7 +41,6 @@ inline constexpr uint32_t kMsgFleetResultCancelled = 6031;
 inline constexpr uint32_t kMsgFleetTitle = 6032;
 inline constexpr uint32_t kMsgFleetStop = 6033;
 inline constexpr uint32_t kMsgFleetMenu = 6034;
-inline constexpr uint32_t kMsgFleetCloneSource = 6035;
 inline constexpr uint32_t kMsgFleetColumns = 6036;
 inline constexpr uint32_t kMsgFleetOk = 6037;
 
@@ -51,3 +50,7 @@ inline constexpr uint32_t kCliFleetAndFiles = 6041;
 inline constexpr uint32_t kCliFleetOnlyOptions = 6042;
 inline constexpr uint32_t kMsgWriteOptionsMenu = 6038;
 inline constexpr uint32_t kMsgFleetWaitingWindow = 6039;
+inline constexpr uint32_t kMsgFleetStartChoice = 6260;
+inline constexpr uint32_t kMsgFleetWriteProfile = 6261;
+inline constexpr uint32_t kMsgFleetCloneFirst = 6262;
+inline constexpr uint32_t kMsgFleetRadioNotWritten = 6263;

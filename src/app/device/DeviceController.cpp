@@ -371,19 +371,29 @@ void CDeviceController::Fleet() {
         SState& s = *m_state;
         CProfileDocument* profile = s.documents.ActiveProfile();
         if (profile != nullptr) {
-            const IUserQuestions::Answer answer =
-                s.questions.AskYesNoCancel(LoadString(kMsgFleetCloneSource));
-            if (answer == IUserQuestions::Answer::Cancel) {
+            const std::optional<size_t> choice = s.questions.AskChoiceButtons(
+                LoadString(kMsgFleetStartChoice),
+                {LoadString(kMsgFleetWriteProfile), LoadString(kMsgFleetCloneFirst)});
+            if (!choice) {
                 return;
             }
-            if (answer == IUserQuestions::Answer::No) {
+            if (*choice == 1) {
                 profile = nullptr;
             } else if (!s.documents.CommitActivePage()) {
                 return;
             }
         }
-        // A flow of its own whose messages the window's log also keeps.
-        CMessageTap tap(*s.ui);
+        // A flow of its own: its questions are asked as usual, but the progress window closes
+        // by itself after each radio and the flow's messages go to the window's log and status
+        // line only, so that the loop never stops for a box between radios.
+        CGuiTransferUi fleetUi(
+            s.questions, *s.progress,
+            [this] {
+                m_state->statusText = LoadString(kMsgTransferring);
+                EmitIfChanged();
+            },
+            false);
+        CMessageTap tap(fleetUi, false);
         CTransferFlow flow(CTransferFlow::SDependencies{
             s.session,
             tap,
@@ -408,7 +418,10 @@ void CDeviceController::Fleet() {
             }
             STransferResult read = going ? flow.Read(nullptr) : STransferResult{};
             if (!read.Succeeded() || !read.document) {
-                dialog->Finished(FormatMessage(kMsgFleetStopped, {"0", "0"}));
+                // Why the first radio could not be read, as the flow told it.
+                const std::string why = tap.TakeLast();
+                const std::string stopped = FormatMessage(kMsgFleetStopped, {"0", "0"});
+                dialog->Finished(why.empty() ? stopped : why + "\n" + stopped);
                 return;
             }
             source = std::move(read.document);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/MessageFormat.h"
 #include "core/StringTable.h"
 #include "flow/SafetyMessageIds.h"
 
@@ -58,7 +59,9 @@ bool CFleetDialog::Pause(std::chrono::milliseconds pause) {
 }
 
 void CFleetDialog::Waiting() {
-    m_status->setText(Text(kMsgFleetWaitingWindow));
+    const QString waiting = Text(kMsgFleetWaitingWindow);
+    m_status->setText(m_problem.empty() ? waiting
+                                        : QString::fromStdString(m_problem) + "\n" + waiting);
 }
 
 void CFleetDialog::RadioDone(const SFleetEntry& entry) {
@@ -73,11 +76,20 @@ void CFleetDialog::RadioDone(const SFleetEntry& entry) {
         m_table->resizeColumnToContents(column);
     }
     m_table->scrollToBottom();
+    if (entry.result == LoadString(kMsgFleetResultWritten)) {
+        m_problem.clear();
+    } else {
+        m_problem = FormatMessage(kMsgFleetRadioNotWritten, {entry.serial, entry.result});
+        if (!entry.message.empty()) {
+            m_problem += "\n" + entry.message;
+        }
+    }
+    m_status->setText(QString::fromStdString(m_problem));
 }
 
 void CFleetDialog::Finished(const std::string& text) {
     m_finished = true;
-    m_status->setText(QString::fromStdString(text));
+    m_status->setText(QString::fromStdString(m_problem.empty() ? text : m_problem + "\n" + text));
     m_button->setText(Text(kMsgFleetOk));
 }
 

@@ -1,7 +1,9 @@
 // The desktop program's fleet programming window: the log of the radios done so far as a
-// table (time, serial, model, result, message), a status line and a Stop button that ends the
-// loop between radios (closing the window does the same). It is the loop's IFleetUi: its
-// pauses run the event loop. Made by the device controller for one run, deleted on close.
+// table (time, serial, model, result, message), a status line (which keeps the last radio not
+// written in view) and a Stop button that ends the loop between radios (closing the window does
+// the same). No radio's outcome opens a message box: the log and status line tell it. It is the
+// loop's IFleetUi: its pauses run the event loop. Made by the device controller for one run,
+// deleted on close.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +44,8 @@ class CFleetDialog : public QDialog, public IFleetUi {
     QTableWidget* m_table;
     QLabel* m_status;
     QPushButton* m_button;
+    // The last radio not written, while no radio has been written since; "" when none.
+    std::string m_problem;
     bool m_stop = false;
     bool m_finished = false;
 };

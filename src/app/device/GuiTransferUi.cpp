@@ -4,8 +4,11 @@
 #include "app/device/TransferProgressDialog.h"
 
 CGuiTransferUi::CGuiTransferUi(IUserQuestions& questions, CTransferProgressDialog& progress,
-                               std::function<void()> transferStarted)
-    : m_questions(questions), m_progress(progress), m_transferStarted(std::move(transferStarted)) {}
+                               std::function<void()> transferStarted, bool waitForOk)
+    : m_questions(questions),
+      m_progress(progress),
+      m_transferStarted(std::move(transferStarted)),
+      m_waitForOk(waitForOk) {}
 
 void CGuiTransferUi::ShowMessage(const std::string& text) {
     m_questions.ShowMessage(text);
@@ -44,7 +47,9 @@ void CGuiTransferUi::TransferProgress(int percent) {
 }
 
 void CGuiTransferUi::TransferEnded(bool succeeded, const std::string& text) {
-    if (succeeded) {
+    if (succeeded && !m_waitForOk) {
+        m_progress.Succeed(text);
+    } else if (succeeded) {
         m_progress.SucceedAndWaitForOk(text);
     } else {
         m_progress.Fail(text);

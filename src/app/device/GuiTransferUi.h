@@ -13,9 +13,10 @@ class IUserQuestions;
 class CGuiTransferUi : public ITransferUi {
   public:
     // transferStarted runs when a read or write transfer opens its window (the status bar then
-    // says "Transferring...").
+    // says "Transferring..."). waitForOk: a successful transfer's window waits for OK; else it
+    // closes by itself (the fleet loop, whose window logs each radio).
     CGuiTransferUi(IUserQuestions& questions, CTransferProgressDialog& progress,
-                   std::function<void()> transferStarted);
+                   std::function<void()> transferStarted, bool waitForOk = true);
 
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& question) override;
@@ -30,4 +31,5 @@ class CGuiTransferUi : public ITransferUi {
     IUserQuestions& m_questions;
     CTransferProgressDialog& m_progress;
     std::function<void()> m_transferStarted;
+    bool m_waitForOk;
 };

@@ -73,6 +73,13 @@ void CTransferProgressDialog::SucceedAndWaitForOk(const std::string& text) {
     }
 }
 
+void CTransferProgressDialog::Succeed(const std::string& text) {
+    m_transferring = false;
+    m_text->setText(QString::fromStdString(text));
+    m_ok->setEnabled(false);
+    done(QDialog::Accepted);
+}
+
 void CTransferProgressDialog::Fail(const std::string& text) {
     m_transferring = false;
     m_text->setText(QString::fromStdString(text));

@@ -23,6 +23,9 @@ class CTransferProgressDialog : public QDialog {
     // The transfer succeeded: shows text, enables OK and waits (the event loop running) until
     // the person presses it.
     void SucceedAndWaitForOk(const std::string& text);
+    // The transfer succeeded and nobody need confirm it (the fleet loop logs it): shows text
+    // and closes the window.
+    void Succeed(const std::string& text);
     // The transfer failed: shows text and closes the window.
     void Fail(const std::string& text);
 
