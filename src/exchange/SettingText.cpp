@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "catalogue/ChoiceText.h"
 #include "codeplug/ToneCodes.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
@@ -16,9 +17,6 @@
 #include "exchange/ExchangeIds.h"
 
 namespace {
-
-constexpr uint32_t kTextBandwidthNarrow = 189;  // "12.5"
-constexpr uint32_t kTextBandwidthWide = 190;    // "25"
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t");
@@ -209,11 +207,5 @@ std::string ValueText(const SSetting& setting, const CDataItem& root, const std:
     if (holders != 1 || only->text == 0) {
         return stored;
     }
-    const std::string text = LoadString(only->text);
-    if (setting.element == ESettingElement::Frequency &&
-        std::string_view(setting.attribute) == "bandwidth") {
-        return FillPlaceholders(
-            text, {LoadString((value & 1) != 0 ? kTextBandwidthWide : kTextBandwidthNarrow)});
-    }
-    return text;
+    return ChoiceText(*only, ".");
 }

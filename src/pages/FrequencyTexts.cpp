@@ -2,27 +2,11 @@
 
 #include <cctype>
 
-#include "core/StringTable.h"
+#include "catalogue/ChoiceText.h"
 #include "core/LocalisedNumber.h"
+#include "core/StringTable.h"
 
 namespace {
-
-constexpr uint32_t kTwelveAndAHalf = 189;
-constexpr uint32_t kTwentyFive = 190;
-
-// The bandwidth texts with a %s and the width each stands for.
-uint32_t BandwidthArgument(uint32_t text) {
-    switch (text) {
-        case 386:
-        case 289:
-            return kTwelveAndAHalf;
-        case 387:
-        case 290:
-            return kTwentyFive;
-        default:
-            return 0;
-    }
-}
 
 std::string Trimmed(const std::string& text) {
     size_t begin = 0;
@@ -38,25 +22,11 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string FrequencyChoiceText(const SChoice& choice, const std::string& separator) {
-    std::string text = LoadString(choice.text);
-    if (const uint32_t argument = BandwidthArgument(choice.text); argument != 0) {
-        std::string width = LoadString(argument);
-        if (const size_t point = width.find('.'); point != std::string::npos) {
-            width.replace(point, 1, separator.empty() ? "." : separator);
-        }
-        if (const size_t at = text.find("%s"); at != std::string::npos) {
-            text.replace(at, 2, width);
-        }
-    }
-    return text;
-}
-
 std::string FrequencyValueText(const SSetting& setting, int64_t value,
                                const std::string& separator) {
     for (const SChoice& choice : setting.choices) {
         if (choice.value == value) {
-            return FrequencyChoiceText(choice, separator);
+            return ChoiceText(choice, separator);
         }
     }
     return LoadString(kMsgValueNotAvailable);

@@ -12,10 +12,8 @@
 // "N/A", for a value no text holds.
 inline constexpr uint32_t kMsgValueNotAvailable = 5720;
 
-// The text of a bandwidth (0 to 3), power (0 to 3) or compander (2, 3) choice: the
-// catalogue's, with "12.5" or "25" in the language's decimals for the bandwidth's %s.
-std::string FrequencyChoiceText(const SChoice& choice, const std::string& separator);
-// The text of a stored value of one of those settings; "N/A" when no choice holds it.
+// The text of a stored bandwidth, power or compander value (ChoiceText of its choice, in the
+// language's decimals); "N/A" when no choice holds it.
 std::string FrequencyValueText(const SSetting& setting, int64_t value,
                                const std::string& separator);
 // Hertz as megahertz with six decimals, e.g. 151,820000.

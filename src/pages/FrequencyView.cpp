@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "catalogue/ChoiceText.h"
 #include "core/MessageIds.h"
 #include "core/StringTable.h"
 #include "core/VelmCPSException.h"
@@ -145,9 +146,9 @@ void CFrequencyView::LoadData() {
             auto* combo =
                 setting != nullptr ? qobject_cast<QComboBox*>(Control(setting->control)) : nullptr;
             for (int at = 0; combo != nullptr && at < combo->count(); ++at) {
-                combo->setItemText(at, QString::fromStdString(FrequencyChoiceText(
-                                           setting->choices[static_cast<size_t>(at)],
-                                           Context().decimalSeparator)));
+                combo->setItemText(
+                    at, QString::fromStdString(ChoiceText(setting->choices[static_cast<size_t>(at)],
+                                                          Context().decimalSeparator)));
             }
         }
         m_model->Reload();

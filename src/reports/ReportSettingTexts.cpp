@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "catalogue/ChoiceText.h"
 #include "catalogue/SettingCatalogue.h"
 #include "core/MessageFormat.h"
 #include "core/StringTable.h"
@@ -11,21 +12,6 @@
 #include "reports/ReportTexts.h"
 
 namespace {
-
-// The width a bandwidth rule's "%s" takes: 12.5 for the narrow rules, 25 for the wide ones.
-uint32_t WidthOfRule(uint32_t textId) {
-    return textId == 387 || textId == 290 ? kReportBandwidthWide : kReportBandwidthNarrow;
-}
-
-std::string ChoiceText(uint32_t textId, const std::string& decimalSeparator) {
-    std::string text = LoadString(textId);
-    if (text.find("%s") != std::string::npos) {
-        std::string width = LoadString(WidthOfRule(textId));
-        ReplaceAll(width, ".", decimalSeparator);
-        text = FillPlaceholders(text, {width});
-    }
-    return text;
-}
 
 std::string ElementPath(ESettingElement element) {
     switch (element) {
@@ -136,7 +122,7 @@ void AddSettingTexts(CXmlDocument& profileCopy, const std::string& decimalSepara
                 const int64_t value = std::strtoll(node.GetAttribute(name).c_str(), nullptr, 10);
                 text = LoadString(value != 0 ? kReportOn : kReportOff);
             } else {
-                text = ChoiceText(ShownChoice(setting, node).text, decimalSeparator);
+                text = ChoiceText(ShownChoice(setting, node), decimalSeparator);
             }
             node.SetAttribute(name + "_text", text);
         }
