@@ -40,6 +40,7 @@
 #include "core/StringTable.h"
 #include "pages/FormTexts.h"
 #include "startup/Installation.h"
+#include "support/FormChecks.h"
 #include "support/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -51,29 +52,6 @@ class SmallDialogs : public CShellFixture {
     void SetUp() override { ASSERT_TRUE(Start()); }
     CInstallation& Installation() { return App().Installation(); }
 };
-
-// Every control of the form (named in the .ui file) carries its ids, and no text shows a
-// template's placeholder mark.
-void ExpectFormComplete(QWidget& form) {
-    QList<QWidget*> widgets = form.findChildren<QWidget*>();
-    widgets.prepend(&form);
-    for (QWidget* widget : widgets) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
-            continue;  // parts Qt makes inside a control
-        }
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(widget->property("controlId").isValid());
-        EXPECT_TRUE(widget->property("stringId").isValid());
-        QString text = widget->isWindow() ? widget->windowTitle() : QString();
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = button->text();
-        }
-        EXPECT_FALSE(text.endsWith(u'+')) << text.toStdString();
-    }
-}
 
 }  // namespace
 

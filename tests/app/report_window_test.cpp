@@ -39,6 +39,7 @@
 #include "core/StringTable.h"
 #include "reports/ReportWriter.h"
 #include "settings/SettingsStore.h"
+#include "support/FormChecks.h"
 #include "support/ShellFixture.h"
 
 namespace fs = std::filesystem;
@@ -94,28 +95,6 @@ class CNoMailProgram {
     CTempFolder m_folder{"velm-nomail"};
     QByteArray m_oldPath;
 };
-
-// Every named control of a form carries its ids, and no text shows a template's mark.
-void ExpectFormComplete(QWidget& form) {
-    QList<QWidget*> widgets = form.findChildren<QWidget*>();
-    widgets.prepend(&form);
-    for (QWidget* widget : widgets) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_"))) {
-            continue;
-        }
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(widget->property("controlId").isValid());
-        EXPECT_TRUE(widget->property("stringId").isValid());
-        QString text = widget->isWindow() ? widget->windowTitle() : QString();
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            text = label->text();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            text = button->text();
-        }
-        EXPECT_FALSE(text.endsWith(u'+')) << text.toStdString();
-    }
-}
 
 class ReportWindow : public CShellFixture {
   protected:
